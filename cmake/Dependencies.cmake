@@ -1,0 +1,17 @@
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Network Widgets)
+find_package(nlohmann_json REQUIRED)
+find_package(tl-expected REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(Threads REQUIRED)
+find_package(ZLIB REQUIRED)
+
+find_library(SODIUM_LIBRARY sodium REQUIRED)
+find_path(SODIUM_INCLUDE_DIR sodium.h REQUIRED)
+add_library(sodium INTERFACE IMPORTED)
+target_link_libraries(sodium INTERFACE ${SODIUM_LIBRARY})
+target_include_directories(sodium INTERFACE ${SODIUM_INCLUDE_DIR})
+
+add_library(vesk_common INTERFACE)
+target_link_libraries(vesk_common INTERFACE
+  Qt6::Core nlohmann_json::nlohmann_json tl::expected Threads::Threads vesk_warnings)
+target_compile_definitions(vesk_common INTERFACE QT_NO_KEYWORDS JSON_USE_IMPLICIT_CONVERSIONS=0)

@@ -1,0 +1,2 @@
+need lint
+sources | xargs -0 -P "$cores" -n 50 clang-format-19 -i
