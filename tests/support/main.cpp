@@ -2,9 +2,17 @@
 
 #include <QApplication>
 
+#include "base/error.h"
+#include "support/waiting.h"
+
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_LOGGING_RULES", "default.warning=false");
   const QApplication application(argc, argv);
-  return RUN_ALL_TESTS();
+  vesk::exchangeUncaughtErrorHook(
+      [](const vesk::ErrorPtr& error) { ADD_FAILURE() << "Uncaught error: " << vesk::toText(error); });
+  const int failed = RUN_ALL_TESTS();
+  vesk::settle();
+  return failed;
 }

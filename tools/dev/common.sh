@@ -40,6 +40,15 @@ compile() {
   ninja -C "build/$preset" -j "$cores" -l "$((cores * 3 / 2))" "$@"
 }
 
+# A terminal gets one running progress line; a log gets only the failures and the summary.
+run_ctest() {
+  if [[ -t 1 ]]; then
+    ctest --parallel "$cores" "$@"
+  else
+    ctest --parallel "$cores" "$@" | grep --line-buffered -Ev '^ +Start +[0-9]+: | Passed +[0-9.]+ sec$'
+  fi
+}
+
 # Our own C++ files, committed or not, separated by NUL.
 sources() {
   git ls-files -z --cached --others --exclude-standard '*.h' '*.cpp' |

@@ -1,4 +1,4 @@
 need build test
 compile test
 step "Testing"
-ctest --preset test --parallel "$cores" ${1:+--tests-regex "$1"}
+run_ctest --preset test ${1:+--tests-regex "$1"}
