@@ -7,6 +7,10 @@ export VESK_CACHE=${VESK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vesk}
 export CCACHE_DIR=$VESK_CACHE/ccache CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=15G CCACHE_DEPEND=1
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
+# Text tables merge key by key (see .gitattributes).
+git config merge.texts.driver &>/dev/null ||
+  git config merge.texts.driver 'python3 tools/texts/main.py merge %O %A %B' 2>/dev/null || true
+
 cores=$(nproc)
 
 step() { printf '\033[1m==> %s\033[0m\n' "$*"; }
