@@ -38,6 +38,12 @@ struct Provider {
   std::shared_ptr<T> (*factory)(Container&) = nullptr;
 };
 
+// The factory of a provider whose service is an interface.
+template <class Interface, class Implementation>
+std::shared_ptr<Interface> implementedBy(Container& container) {
+  return Provider<Implementation>{""}.create(container);
+}
+
 class ProviderObserver {
 public:
   virtual ~ProviderObserver() = default;

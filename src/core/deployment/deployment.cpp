@@ -1,0 +1,36 @@
+#include "core/deployment/deployment.h"
+
+#include <QCoreApplication>
+
+#include "base/files.h"
+#include "core/deployment/deployment_reader.h"
+
+namespace vesk {
+
+Deployment Deployment::parse(const QByteArray& json) {
+  DeploymentReader reader(json);
+  Deployment deployment;
+  reader.read("telegramHosts", deployment.telegramHosts, DeploymentReader::host);
+  reader.read("directDnsAddress", deployment.directDnsAddress, DeploymentReader::text);
+  reader.read("formerDirectDnsAddresses", deployment.formerDirectDnsAddresses, DeploymentReader::text);
+  reader.read("builtinFallbackNodes", deployment.builtinFallbackNodes, DeploymentReader::link);
+  reader.reportUnread();
+  return deployment;
+}
+
+Deployment Deployment::read(const QString& path) {
+  try {
+    return parse(readFile(path));
+  } catch (const Error& error) {
+    DeploymentReader::report(error.message());
+    return {};
+  }
+}
+
+constinit const Provider<Deployment> deploymentProvider{
+    "deploymentProvider", [](Container&) {
+      return std::make_shared<Deployment>(
+          Deployment::read(QCoreApplication::applicationDirPath() + "/data/deployment.json"));
+    }};
+
+}  // namespace vesk
