@@ -11,6 +11,10 @@ add_library(sodium INTERFACE IMPORTED)
 target_link_libraries(sodium INTERFACE ${SODIUM_LIBRARY})
 target_include_directories(sodium INTERFACE ${SODIUM_INCLUDE_DIR})
 
+if(WIN32)
+  include(cmake/WindowsGrpc.cmake)
+endif()
+
 add_library(vesk_common INTERFACE)
 target_link_libraries(vesk_common INTERFACE
   Qt6::Core nlohmann_json::nlohmann_json tl::expected Threads::Threads vesk_warnings)

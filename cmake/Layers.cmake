@@ -48,3 +48,15 @@ function(vesk_layer name)
   target_include_directories(vesk_${name} ${scope} ${headers})
   target_link_libraries(vesk_${name} ${scope} ${ARG_LINKS})
 endfunction()
+
+# The executable and its data/ folder, laid out as they are installed.
+set(VESK_PROGRAM_DIR ${CMAKE_BINARY_DIR}/program)
+
+# vesk_module(NAME FOLDER ENTRY): the whole client behind one entry file, as FOLDER/data/app.so on either system.
+function(vesk_module name folder entry)
+  add_library(${name} MODULE ${entry})
+  vesk_use_precompiled(${name} widgets)
+  set_target_properties(${name} PROPERTIES
+    PREFIX "" OUTPUT_NAME app SUFFIX .so LIBRARY_OUTPUT_DIRECTORY ${folder}/data)
+  target_link_libraries(${name} PRIVATE vesk_app)
+endfunction()

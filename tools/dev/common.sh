@@ -53,6 +53,13 @@ run_ctest() {
   fi
 }
 
+# stage PRESET SYSTEM: installs a build, stripped, into an empty build/dist/SYSTEM/.
+stage() {
+  step "Staging build/dist/$2/"
+  rm -rf "build/dist/$2"
+  cmake --install "build/$1" --strip --prefix "build/dist/$2" >/dev/null
+}
+
 # Our own C++ files, committed or not, separated by NUL.
 sources() {
   git ls-files -z --cached --others --exclude-standard '*.h' '*.cpp' |

@@ -1,0 +1,3 @@
+need build
+compile release
+stage release linux

@@ -1,0 +1,8 @@
+[[ -n ${DISPLAY:-} ]] || die "the client needs an X11 display, and DISPLAY is not set.
+Run this on a desktop, or over 'ssh -X', or without a screen: xvfb-run ./dev run (package xvfb)."
+
+source tools/dev/build.sh
+
+step "Starting, with its data in build/run/"
+export XDG_DATA_HOME=$PWD/build/run
+exec build/dist/linux/Vesk "$@"

@@ -1,0 +1,4 @@
+native=libexpected-dev
+
+unpack() { mkdir source; }
+build() { copy_native_headers; }
