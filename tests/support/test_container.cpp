@@ -1,5 +1,7 @@
 #include "support/test_container.h"
 
+#include "core/localization/auth_i18n.h"
+#include "core/localization/translations.h"
 #include "core/logger/logger_controller.h"
 #include "core/model/environment.h"
 
@@ -24,6 +26,10 @@ TestContainer::TestContainer(TestFolder dataFolder, Store store)
       directories(overrideValue(appDirectoriesProvider, directoriesIn(*folder))),
       deployment(overrideValue(deploymentProvider, {})),
       urls(install<RecordingUrlOpener>(*this, urlOpenerProvider)) {
+  // The language belongs to the process, so an earlier container may have left its own.
+  AuthI18n::reset();
+  setTranslations(AppLocale::en);
+
   overrideValue(environmentProvider, Environment::prod);
   if (store == Store::closed) return;
   get(loggerControllerProvider).preInit();  // CTest shows the log of a test that fails.

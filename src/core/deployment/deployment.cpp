@@ -11,6 +11,8 @@ Deployment Deployment::parse(const QByteArray& json) {
   DeploymentReader reader(json);
   Deployment deployment;
   reader.read("telegramHosts", deployment.telegramHosts, DeploymentReader::host);
+  reader.read("backupClientUrl", deployment.backupClientUrl, DeploymentReader::httpsUrl);
+  reader.read("setupTutorialUrl", deployment.setupTutorialUrl, DeploymentReader::httpsUrl);
   reader.read("directDnsAddress", deployment.directDnsAddress, DeploymentReader::text);
   reader.read("formerDirectDnsAddresses", deployment.formerDirectDnsAddresses, DeploymentReader::text);
   reader.read("builtinFallbackNodes", deployment.builtinFallbackNodes, DeploymentReader::link);

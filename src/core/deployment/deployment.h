@@ -15,6 +15,9 @@ struct Deployment {
 
   QStringList telegramHosts;  // The messenger's web link hosts.
 
+  QString backupClientUrl;   // Lists other clients that can import the subscription.
+  QString setupTutorialUrl;  // Explains how to set up a server.
+
   QString directDnsAddress;              // The default of the option of that name.
   QStringList formerDirectDnsAddresses;  // Its defaults in earlier versions.
 

@@ -43,11 +43,9 @@ QString localeName(AppLocale locale) {
   return infoOf(locale).displayName;
 }
 
-std::optional<QLocale> systemLocale() {
+QStringList systemLanguageSubtags() {
   // On Windows the display language may differ from the regional format, which is what QLocale() names.
-  const QStringList languages = QLocale().uiLanguages();
-  if (languages.isEmpty()) return std::nullopt;
-  return QLocale(languages.first());
+  return QLocale().uiLanguages().value(0).toLower().split('-', Qt::SkipEmptyParts);
 }
 
 }  // namespace vesk

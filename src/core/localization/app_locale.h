@@ -2,8 +2,7 @@
 #pragma once
 
 #include <QLocale>
-#include <QString>
-#include <optional>
+#include <QStringList>
 
 #include "base/enum_names.h"
 
@@ -25,7 +24,8 @@ QLocale platformLocale(AppLocale locale);
 // What the language picker shows.
 QString localeName(AppLocale locale);
 
-// The language that the operating system shows to this user; nothing when it cannot be read.
-std::optional<QLocale> systemLocale();
+// The language that the operating system shows to this user, in lower case: {"zh", "hant", "hk"}. Empty when
+// it cannot be read.
+QStringList systemLanguageSubtags();
 
 }  // namespace vesk

@@ -17,14 +17,8 @@ struct Overrides {
 };
 
 QString initialLang() {
-  const std::optional<QLocale> locale = systemLocale();
-  if (!locale) return kFallbackLang;
-  switch (locale->language()) {
-    case QLocale::Chinese: return "zh";
-    case QLocale::Russian: return "ru";
-    case QLocale::Persian: return "fa";
-    default: return "en";
-  }
+  const QString language = systemLanguageSubtags().value(0, kFallbackLang);
+  return language == "zh" || language == "ru" || language == "fa" ? language : "en";
 }
 
 State<QString>& activeLang() {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QLocale>
+#include "support/system_locale.h"
 
 namespace vesk {
 namespace {
@@ -10,13 +10,7 @@ namespace {
 class ServiceTexts : public testing::Test {
 protected:
   void SetUp() override { AuthI18n::setLocale("en"); }
-  void TearDown() override {
-    QLocale::setDefault(m_systemLocale);
-    AuthI18n::reset();
-  }
-
-private:
-  QLocale m_systemLocale;
+  void TearDown() override { AuthI18n::reset(); }
 };
 
 TEST_F(ServiceTexts, ChoosesTheLanguage) {
@@ -37,7 +31,7 @@ TEST_F(ServiceTexts, ChoosesTheLanguage) {
 TEST_F(ServiceTexts, StartsInTheSystemsLanguageOrEnglish) {
   for (const auto& [system, lang] :
        {std::pair{"zh_HK", "zh"}, {"ru_RU", "ru"}, {"fa_IR", "fa"}, {"ar_EG", "en"}}) {
-    QLocale::setDefault(QLocale(QString(system)));
+    const SystemLocale locale(system);
     AuthI18n::reset();
     EXPECT_EQ(AuthI18n::currentLang(), lang) << system;
   }
