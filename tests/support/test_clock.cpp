@@ -19,4 +19,10 @@ void TestClock::advance(Duration span) {
   runDue();
 }
 
+bool TestClock::advanceToNextAlarm() {
+  const auto due = nextDue();
+  if (due) advance(std::max<Duration>(*due - elapsed(), 0s));
+  return due.has_value();
+}
+
 }  // namespace vesk

@@ -16,6 +16,16 @@ Deployment Deployment::parse(const QByteArray& json) {
   reader.read("directDnsAddress", deployment.directDnsAddress, DeploymentReader::text);
   reader.read("formerDirectDnsAddresses", deployment.formerDirectDnsAddresses, DeploymentReader::text);
   reader.read("builtinFallbackNodes", deployment.builtinFallbackNodes, DeploymentReader::link);
+  reader.read("origins", deployment.origins, DeploymentReader::httpsUrl);
+  reader.read("walledHosts", deployment.walledHosts, DeploymentReader::host);
+  reader.read("subscriptionHosts", deployment.subscriptionHosts, DeploymentReader::host);
+  reader.read("recoverySeed", deployment.recoverySeed, DeploymentReader::text);
+  reader.read("extraCa", deployment.extraCa, DeploymentReader::text);
+  reader.read("documentKeys", deployment.documentKeys, DeploymentReader::publicKey);
+  reader.read("documentMirrors", deployment.documentMirrors, DeploymentReader::httpsUrl);
+  reader.read("documentResolvers", deployment.documentResolvers, DeploymentReader::httpsUrl);
+  reader.read("installerMirrors", deployment.installerMirrors, DeploymentReader::httpsUrl);
+  reader.read("landingUrl", deployment.landingUrl, DeploymentReader::httpsUrl);
   reader.reportUnread();
   return deployment;
 }

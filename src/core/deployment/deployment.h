@@ -22,6 +22,19 @@ struct Deployment {
   QStringList formerDirectDnsAddresses;  // Its defaults in earlier versions.
 
   QStringList builtinFallbackNodes;  // Share links, for a client that has no profile yet.
+
+  QStringList origins;            // Of the service's API, in the order to try.
+  QStringList walledHosts;        // Hosts that are widely blocked: their origins are tried last.
+  QStringList subscriptionHosts;  // Further hosts that serve the service's subscriptions.
+  QString recoverySeed;           // See ControlRecoveryConfig::parseSeed.
+  QString extraCa;                // In PEM; trusted beside the system's authorities.
+
+  QStringList documentKeys;       // Ed25519 keys, one of which signs the configuration documents.
+  QStringList documentMirrors;    // Addresses of the full document.
+  QStringList documentResolvers;  // DNS-over-HTTPS queries for the TXT records with the compact one.
+
+  QStringList installerMirrors;
+  QString landingUrl;  // Where users find another way in.
 };
 
 extern const Provider<Deployment> deploymentProvider;

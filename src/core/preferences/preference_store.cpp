@@ -102,9 +102,8 @@ Task<void> PreferenceStore::clear() {
 }
 
 Task<void> PreferenceStore::change(const QString& key, const Json& value) {
-  const bool isSaving = m_nextSave || (m_runningSave && !m_runningSave->isDone());
   if (const Json old = get(key);
-      !isSaving && old == value && old.is_number_float() == value.is_number_float()) {
+      isSaved() && old == value && old.is_number_float() == value.is_number_float()) {
     return readyTask();
   }
   if (value.is_null()) {

@@ -19,6 +19,7 @@ public:
   // Every other member throws a StateError until this has finished.
   Task<void> open();
   bool isOpen() const { return m_open; }
+  bool isSaved() const { return !m_nextSave && (!m_runningSave || m_runningSave->isDone()); }
 
   // None when the key is absent. Each throws a FormatError when it holds another type: 1 is not 1.0.
   std::optional<QString> getString(const QString& key) const;
@@ -26,6 +27,12 @@ public:
   std::optional<qint64> getInt(const QString& key) const;
   std::optional<double> getDouble(const QString& key) const;
   std::optional<QStringList> getStringList(const QString& key) const;
+
+  // For a key whose wrong type is as good as its absence.
+  template <class T>
+  std::optional<T> getLoose(const QString& key) const {
+    return jsonAs<T>(get(key));
+  }
 
   Json get(const QString& key) const;  // Of any type; null when absent.
   bool containsKey(const QString& key) const { return values().contains(key); }

@@ -1,0 +1,57 @@
+// The "control" site: what a test under Wine, or a developer with curl, can ask of the running program.
+//
+//   GET  /code?email=ADDRESS                          the last code sent there
+//   GET  /journal                                     the requests received
+//   POST /fault   {"site", "fault"}                   a name from kFaults
+//   POST /script  {"path", "status", "body", "times"} a JSON answer in place of the route's own
+#include "sandbox/service/service.h"
+
+namespace vesk::sandbox {
+namespace {
+
+const QMap<QString, Fault> kFaults{
+    {"none", Fault::none},           {"refuse", Fault::refuse},
+    {"hang", Fault::hang},           {"serverError", Fault::serverError},
+    {"blockPage", Fault::blockPage}, {"untrustedCertificate", Fault::untrustedCertificate}};
+
+Response lastCode(ServiceState& state, const Request& request) {
+  const QString code = state.mailedCodes.value(request.query.value("email"));
+  if (code.isEmpty()) throw Refusal{404, "Nothing was sent to this address"};
+  return jsonResponse({{"code", code}});
+}
+
+}  // namespace
+
+// Routes run under the lock, so these reach the members directly.
+Router Service::controlRoutes() {
+  Router router;
+  router.get("/code", lastCode);
+  router.get("/journal", [this](ServiceState&, const Request&) {
+    Json entries = Json::array();
+    for (const Request& entry : m_journal) {
+      if (entry.site == kControl) continue;
+      entries.push_back({{"site", entry.site},
+                         {"method", entry.method},
+                         {"path", entry.path},
+                         {"body", QString(entry.body)}});
+    }
+    return jsonResponse(entries);
+  });
+  router.post("/fault", [this](ServiceState&, const Request& request) {
+    const auto site = m_sites.find(request.text("site"));
+    const auto fault = kFaults.find(request.text("fault"));
+    if (site == m_sites.end() || fault == kFaults.end()) throw Refusal{422, "No such site or fault"};
+    site->second.fault = *fault;
+    return jsonResponse({{"ok", true}});
+  });
+  router.post("/script", [this](ServiceState&, const Request& request) {
+    const Json script = request.json();
+    m_scripts.append({.path = request.text("path"),
+                      .response = jsonResponse(script.at("body"), script.value("status", 200)),
+                      .times = script.value("times", -1)});
+    return jsonResponse({{"ok", true}});
+  });
+  return router;
+}
+
+}  // namespace vesk::sandbox

@@ -1,0 +1,57 @@
+// What the service tells every client, and what clients report to it.
+#include "sandbox/service/routes/routes.h"
+
+namespace vesk::sandbox {
+namespace {
+
+constexpr int kTxtRecord = 16;
+constexpr int kTxtStringLimit = 255;
+
+Response endpointDocument(ServiceState& state, const Request&) {
+  return {200, "application/json", state.signer.fullForm(encodeJson(state.endpointDocument))};
+}
+
+Response resolve(ServiceState& state, const Request& request) {
+  if (request.headers.value("accept") != "application/dns-json") throw Refusal{406, "Expected a JSON query"};
+  if (request.query.value("name") != kDocumentDnsName || request.query.value("type") != "TXT") {
+    return jsonResponse({{"Status", 3}});
+  }
+  const QString document = state.signer.compactForm(encodeJson(state.endpointDocument));
+  QStringList strings;
+  for (qsizetype at = 0; at < document.size(); at += kTxtStringLimit) {
+    strings.append('"' + document.mid(at, kTxtStringLimit) + '"');
+  }
+  const Json record{
+      {"name", kDocumentDnsName}, {"type", kTxtRecord}, {"TTL", 60}, {"data", strings.join(' ')}};
+  return jsonResponse({{"Status", 0}, {"Answer", Json::array({record})}});
+}
+
+Response version(ServiceState& state, const Request&) {
+  return jsonResponse({{"latest_version", state.latestVersion}});
+}
+
+// Anonymous events are welcome, but a token that is sent must be good.
+Response clientEvent(ServiceState& state, const Request& request) {
+  if (request.headers.contains("authorization")) state.accounts.authenticate(request);
+  if (request.text("event").isEmpty()) throw Refusal{422, "The event has no name"};
+  state.clientEvents.append(request.json());
+  return jsonResponse({{"ok", true}});
+}
+
+}  // namespace
+
+void addAppRoutes(Router& router) {
+  router.get("/api/app/endpoints", endpointDocument);
+  router.get("/api/app/version", version);
+  router.post("/api/client/event", clientEvent);
+}
+
+void addMirrorRoutes(Router& router) {
+  router.get("/endpoints.json", endpointDocument);
+}
+
+void addResolverRoutes(Router& router) {
+  router.get("/dns-query", resolve);
+}
+
+}  // namespace vesk::sandbox

@@ -1,0 +1,41 @@
+#include "features/control_plane/data/tunnel_check.h"
+
+#include <QNetworkInterface>
+
+#include "core/preferences/preference_store.h"
+
+namespace vesk {
+namespace {
+
+bool isTunnelName(const QString& name) {
+  const QString lower = name.toLower();
+  return lower.startsWith("tun") || lower.startsWith("utun") || lower.startsWith("ppp") ||
+         lower.contains("wg");
+}
+
+bool isRoutable(const QNetworkAddressEntry& entry) {
+  return !entry.ip().isLoopback() && !entry.ip().isLinkLocal();
+}
+
+}  // namespace
+
+TunnelCheck::TunnelCheck(Container& container) : m_store(container.get(sharedPreferencesProvider)) {}
+
+bool TunnelCheck::probeWouldBeTunnelled() const {
+  if (m_store.getLoose<QString>("service-mode") != "vpn") return false;
+  const auto names = interfaceNames();
+  return !names || std::ranges::any_of(*names, isTunnelName);
+}
+
+std::optional<QStringList> TunnelCheck::interfaceNames() const {
+  // There is always the loopback interface, so an empty list is Qt's way to fail.
+  const QList<QNetworkInterface> adapters = QNetworkInterface::allInterfaces();
+  if (adapters.isEmpty()) return std::nullopt;
+  QStringList names;
+  for (const QNetworkInterface& adapter : adapters) {
+    if (std::ranges::any_of(adapter.addressEntries(), isRoutable)) names.append(adapter.humanReadableName());
+  }
+  return names;
+}
+
+}  // namespace vesk
