@@ -45,16 +45,19 @@ list_sources() {
   apt_sources update
 }
 
-# Puts the recipe's sources into ./source, with Debian's patches. Not every mirror has a source package's
-# description file, so the archives, which apt has verified, are unpacked without it.
-unpack() {
+# Not every mirror has every file of a source package, so the archives, which apt verifies, are taken one by one.
+unpack_upstream() {
   apt_sources source --download-only "$native" || compgen -G './*.orig.tar.?z' || exit "$no_sources"
   mkdir source
   tar -xf ./*.orig.tar.?z -C source --strip-components=1
-  if compgen -G './*.debian.tar.xz'; then
-    tar -xf ./*.debian.tar.xz -C source
-    dpkg-source --before-build source
-  fi
+}
+
+# Puts the recipe's sources into ./source, with Debian's patches.
+unpack() {
+  unpack_upstream
+  compgen -G './*.debian.tar.xz' || exit "$no_sources"
+  tar -xf ./*.debian.tar.xz -C source
+  dpkg-source --before-build source
 }
 
 # cross_cmake OPTION...: configures the current folder into ../build.
