@@ -51,6 +51,12 @@ protected:
     return ended && normally ? program.exitCode() : -1;
   }
 
+  std::string messageOf(QProcess& program) {
+    QString message;
+    (void)eventually([&] { return !(message = m_desktop.takeMessage(program)).isEmpty(); });
+    return message.toStdString();
+  }
+
   int startAgain(const QStringList& arguments = {}) { return exitCodeOf(launch("", arguments)); }
 
   QStringList journal() const {
@@ -162,6 +168,14 @@ TEST_F(HostJourney, AModuleThatCancelsTheWatchdogStaysHiddenEvenWhenMaximized) {
   EXPECT_TRUE(isFilledByThePage());
 }
 
+TEST_F(HostJourney, AnInstanceWithoutAWindowIsReportedAndNoSecondOneStarts) {
+  m_desktop.holdInstanceLock();
+  QProcess& program = launch("show");
+  EXPECT_THAT(messageOf(program), HasSubstr("Vesk appears to be already running"));
+  EXPECT_EQ(exitCodeOf(program), 0);
+  EXPECT_TRUE(journal().isEmpty());
+}
+
 TEST_F(HostJourney, WithoutItsOwnModuleItExplainsAndExitsWithOne) {
   const QFileInfo original(built(VESK_PROBE_PROGRAM));
   const QDir folder(m_folder.path());
@@ -172,9 +186,7 @@ TEST_F(HostJourney, WithoutItsOwnModuleItExplainsAndExitsWithOne) {
               QFile::copy(original.path() + "/data/app.so", folder.filePath("data/app.so")));
 
   QProcess& program = launch("", {}, lonely);
-  QString message;
-  ASSERT_TRUE(eventually([&] { return !(message = m_desktop.takeMessage(program)).isEmpty(); }));
-  EXPECT_THAT(message.toStdString(), HasSubstr("Failed to start Vesk.\n\nPlease re-download"));
+  EXPECT_THAT(messageOf(program), HasSubstr("Failed to start Vesk.\n\nPlease re-download"));
   EXPECT_EQ(exitCodeOf(program), 1);
 }
 

@@ -20,6 +20,9 @@ public:
   // Another program's window with this title.
   void openForeignWindow(const QString& title);
 
+  // What a hung instance leaves behind.
+  void holdInstanceLock();
+
   // The message that `program` shows, which is then dismissed; empty while there is none.
   QString takeMessage(QProcess& program);
 

@@ -17,5 +17,6 @@ start_wine() {
   mkdir -p "$WINEPREFIX"
   wineserver --kill || true
   wineserver --persistent &>>"$log"
-  wineboot --init &>>"$log"
+  # The first program boots the prefix. Its services must inherit the log, not a pipe that CTest waits on.
+  wine cmd /c exit &>>"$log"
 }

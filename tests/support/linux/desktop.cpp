@@ -110,6 +110,12 @@ void Desktop::openForeignWindow(const QString& title) {
   XSync(display, False);
 }
 
+void Desktop::holdInstanceLock() {
+  Display* const display = m_native->display;
+  XSetSelectionOwner(display, m_native->atom("VeskMutex"), DefaultRootWindow(display), CurrentTime);
+  XSync(display, False);
+}
+
 QString Desktop::takeMessage(QProcess& program) {
   return program.state() == QProcess::NotRunning ? program.readAll() : "";
 }

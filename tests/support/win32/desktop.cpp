@@ -13,12 +13,14 @@ HWND clientWindow() {
 
 struct Desktop::Native {
   HWND foreignWindow = nullptr;
+  HANDLE instanceLock = nullptr;
 };
 
 Desktop::Desktop() : m_native(std::make_unique<Native>()) {}
 
 Desktop::~Desktop() {
   if (m_native->foreignWindow) DestroyWindow(m_native->foreignWindow);
+  if (m_native->instanceLock) CloseHandle(m_native->instanceLock);
 }
 
 QProcessEnvironment Desktop::environment() const {
@@ -30,6 +32,10 @@ QProcessEnvironment Desktop::environment() const {
 void Desktop::openForeignWindow(const QString& title) {
   m_native->foreignWindow = CreateWindowW(L"STATIC", title.toStdWString().c_str(), WS_OVERLAPPED, 0, 0, 50,
                                           50, nullptr, nullptr, nullptr, nullptr);
+}
+
+void Desktop::holdInstanceLock() {
+  m_native->instanceLock = CreateMutexW(nullptr, TRUE, L"VeskMutex");
 }
 
 QString Desktop::takeMessage(QProcess&) {
