@@ -26,7 +26,7 @@ Deployment Deployment::parse(const QByteArray& json) {
   reader.read("documentResolvers", deployment.documentResolvers, DeploymentReader::httpsUrl);
   reader.read("installerMirrors", deployment.installerMirrors, DeploymentReader::httpsUrl);
   reader.read("landingUrl", deployment.landingUrl, DeploymentReader::httpsUrl);
-  reader.reportUnread();
+  deployment.problems = reader.problems();
   return deployment;
 }
 
@@ -34,8 +34,7 @@ Deployment Deployment::read(const QString& path) {
   try {
     return parse(readFile(path));
   } catch (const Error& error) {
-    DeploymentReader::report(error.message());
-    return {};
+    return {.problems = {error.message()}};
   }
 }
 

@@ -9,9 +9,11 @@
 namespace vesk {
 
 struct Deployment {
-  // A field that is malformed is logged by name and left empty; the others still count.
+  // A field that is malformed is named in `problems` and left empty; the others still count.
   static Deployment parse(const QByteArray& json);
   static Deployment read(const QString& path);
+
+  QStringList problems;  // The start-up logs them, once it has a log file.
 
   QStringList telegramHosts;  // The messenger's web link hosts.
 

@@ -3,14 +3,9 @@
 #include <QUrl>
 
 #include "base/base64.h"
-#include "core/logger/logger.h"
+#include "base/text.h"
 
 namespace vesk {
-namespace {
-
-constexpr Logger loggy{"Deployment"};
-
-}  // namespace
 
 using Form = DeploymentReader::Form;
 
@@ -56,12 +51,10 @@ void DeploymentReader::read(const char* name, QStringList& values, const Form& f
   values = *parsed;
 }
 
-void DeploymentReader::reportUnread() const {
-  for (const auto& entry : m_unread.items()) report(concat("\"", entry.key(), "\" is no known field"));
-}
-
-void DeploymentReader::report(const QString& problem) {
-  loggy.error("deployment.json: ", problem);
+QStringList DeploymentReader::problems() const {
+  QStringList all = m_problems;
+  for (const auto& entry : m_unread.items()) all.append(concat("\"", entry.key(), "\" is no known field"));
+  return all;
 }
 
 Json DeploymentReader::take(const char* name) {

@@ -27,15 +27,15 @@ public:
   void read(const char* name, QString& value, const Form& form);
   void read(const char* name, QStringList& values, const Form& form);
 
-  // A field that nothing read is most likely misspelt.
-  void reportUnread() const;
-
-  static void report(const QString& problem);
+  // Among them the fields that nothing read, which are most likely misspelt.
+  QStringList problems() const;
 
 private:
   Json take(const char* name);
+  void report(const QString& problem) { m_problems.append(problem); }
 
   Json m_unread;
+  QStringList m_problems;
 };
 
 }  // namespace vesk

@@ -9,7 +9,7 @@ constexpr Logger loggy{"LoggerController"};
 
 // Qt calls this from any thread.
 void onToolkitMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtFatalMsg) std::fputs(qPrintable(message + '\n'), stderr);
+  if (type == QtDebugMsg || type == QtFatalMsg) std::fputs(qPrintable(message + '\n'), stderr);
   if (type == QtWarningMsg) post({}, [message] { Logger::app.debug("Toolkit warning: ", message); });
   if (type == QtCriticalMsg) post({}, [message] { Logger::logFrameworkError(message); });
 }

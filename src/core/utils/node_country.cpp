@@ -1,0 +1,76 @@
+#include "core/utils/node_country.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <algorithm>
+#include <array>
+
+namespace vesk {
+namespace {
+
+const QHash<QString, QString> kCountryNameByCc{
+    {"jp", "日本"}, {"sg", "新加坡"}, {"hk", "香港"}, {"tw", "台湾"}, {"us", "美国"}, {"kr", "韩国"},
+    {"gb", "英国"}, {"de", "德国"}, {"fr", "法国"}, {"nl", "荷兰"}, {"au", "澳大利亚"}, {"ca", "加拿大"},
+    {"in", "印度"}, {"ru", "俄罗斯"}, {"tr", "土耳其"}, {"br", "巴西"}, {"ph", "菲律宾"}, {"th", "泰国"},
+    {"my", "马来西亚"}, {"vn", "越南"}, {"id", "印尼"}, {"lt", "立陶宛"}, {"it", "意大利"},
+};
+
+bool containsAny(const QString& name, std::initializer_list<const char*> words) {
+  const QString lowered = name.toLower();
+  return std::ranges::any_of(words, [&](const char* word) { return lowered.contains(word); });
+}
+
+QString ccFromFlag(const QString& name) {
+  constexpr uint kIndicatorA = 0x1F1E6;
+  constexpr uint kIndicatorZ = 0x1F1FF;
+  QString cc;
+  for (const uint point : name.trimmed().toUcs4().mid(0, 2)) {
+    if (point >= kIndicatorA && point <= kIndicatorZ) cc += QChar('a' + point - kIndicatorA);
+  }
+  return cc.size() == 2 ? cc : QString();
+}
+
+QString extractCountry(const QString& name) {
+  static const QRegularExpression leadingIdeographs(R"(^[\p{So}\p{Cn}\s]*([一-鿿]+))",
+                                                    QRegularExpression::UseUnicodePropertiesOption);
+  if (const auto match = leadingIdeographs.match(name); match.hasMatch()) return match.captured(1);
+  for (const char* country : {"日本", "新加坡", "香港", "台湾", "美国", "韩国", "英国", "德国", "法国", "澳大利亚"}) {
+    if (name.contains(country)) return country;
+  }
+  return "其他";
+}
+
+}  // namespace
+
+NodeCountry nodeCountryOf(const QString& name) {
+  const QString cc = ccFromFlag(name);
+  const QString label = kCountryNameByCc.contains(cc) ? kCountryNameByCc[cc] : extractCountry(name);
+  return {cc, cc.isEmpty() ? label : cc, label};
+}
+
+bool isIpv6OnlyNodeName(const QString& name) {
+  static const QRegularExpression code(R"((?:^|[^a-zA-Z0-9])n\d{1,3}v6(?:-\d+)?(?=$|[^a-zA-Z0-9]))",
+                                       QRegularExpression::CaseInsensitiveOption);
+  return name.contains(code) || containsAny(name, {"ipv6"});
+}
+
+bool isFreeNodeName(const QString& name) {
+  return containsAny(name, {"免费", "保底", "共享", "体验", "free", "shared"});
+}
+
+bool isSvipNodeName(const QString& name) {
+  return !isFreeNodeName(name) && containsAny(name, {"尊享", "臻选", "家宽", "svip", "residential", "premium"});
+}
+
+bool isResidentialNodeName(const QString& name) {
+  static const QRegularExpression kResidentialNumRe(R"([nN](\d{1,3})(?!\d))");
+  constexpr std::array kResidentialCodes{51, 52, 53, 75, 86, 88, 102, 103};
+
+  if (containsAny(name, {"hkt", "hgc", "hkbn", "hinet", "vnpt", "residential", "家宽", "住宅"})) return true;
+  if (isFreeNodeName(name)) return false;
+  int lastCode = 0;
+  for (const auto& match : kResidentialNumRe.globalMatch(name.section('|', 0, 0))) lastCode = match.captured(1).toInt();
+  return std::ranges::count(kResidentialCodes, lastCode) > 0;
+}
+
+}  // namespace vesk
