@@ -23,9 +23,7 @@ struct Provider {
 
   std::shared_ptr<T> create(Container& container) const {
     if (factory) return factory(container);
-    if constexpr (std::is_aggregate_v<T>) {
-      return std::make_shared<T>();
-    } else if constexpr (std::is_constructible_v<T, Container&>) {
+    if constexpr (std::is_constructible_v<T, Container&> && !std::is_aggregate_v<T>) {
       return std::make_shared<T>(container);
     } else if constexpr (std::is_default_constructible_v<T> && std::is_class_v<T>) {
       return std::make_shared<T>();

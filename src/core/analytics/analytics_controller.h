@@ -1,4 +1,5 @@
-// The user's choice about crash reports. No reporter is configured, so the choice is kept and nothing is sent.
+// The user's choice about crash reports. No reporter is configured, so the choice is kept and nothing is
+// sent.
 #pragma once
 
 #include "base/async_value.h"

@@ -14,7 +14,8 @@ void ProviderLogObserver::didAddProvider(const char* name) {
 }
 
 void ProviderLogObserver::didUpdateProvider(const char* name, const QString& previous, const QString& next) {
-  qCDebug(providers, "didUpdateProvider : %s : %s -> %s", name, qUtf8Printable(previous), qUtf8Printable(next));
+  qCDebug(providers, "didUpdateProvider : %s : %s -> %s", name, qUtf8Printable(previous),
+          qUtf8Printable(next));
 }
 
 void ProviderLogObserver::didDisposeProvider(const char* name) {

@@ -28,9 +28,11 @@ void createAll(SqlConnection& sql) {
 
 void from1To2(SqlConnection& sql) {
   const QString copied =
-      "id, active, name, url, last_update, update_interval, upload, download, total, expire, web_page_url, support_url";
+      "id, active, name, url, last_update, update_interval, upload, download, total, expire, web_page_url, "
+      "support_url";
   sql.query(concat("CREATE TABLE profile_entries_next (", kProfileColumns, ")"));
-  sql.query(concat("INSERT INTO profile_entries_next (type, ", copied, ") SELECT 'remote', ", copied, " FROM profile_entries"));
+  sql.query(concat("INSERT INTO profile_entries_next (type, ", copied, ") SELECT 'remote', ", copied,
+                   " FROM profile_entries"));
   sql.query("DROP TABLE profile_entries");
   sql.query("ALTER TABLE profile_entries_next RENAME TO profile_entries");
 }
@@ -60,7 +62,8 @@ void from4To5(SqlConnection& sql) {
 constexpr std::array kSteps{from1To2, from2To3, from3To4, from4To5};
 static_assert(std::ssize(kSteps) + 1 == kSchemaVersion);
 
-// A step and its version are one transaction, so an interruption leaves a file that the next start can go on with.
+// A step and its version are one transaction, so an interruption leaves a file that the next start can go on
+// with.
 void runStep(SqlConnection& sql, void (*step)(SqlConnection&), qint64 version) {
   sql.transaction([&] {
     step(sql);
@@ -74,7 +77,8 @@ void migrateDatabase(SqlConnection& sql) {
   const auto stored = sql.query("PRAGMA user_version").first().get<qint64>("user_version");
   if (stored < 0) throw ArgumentError(concat("Unknown migration from ", stored));
   if (stored == 0) return runStep(sql, createAll, kSchemaVersion);
-  for (qint64 version = stored; version < kSchemaVersion; ++version) runStep(sql, kSteps[version - 1], version + 1);
+  for (qint64 version = stored; version < kSchemaVersion; ++version)
+    runStep(sql, kSteps[version - 1], version + 1);
 }
 
 }  // namespace vesk

@@ -61,7 +61,8 @@ struct ProfileEntriesCompanion {
 namespace ProfileEntriesTable {
 
 // `clauses` is what follows FROM: "WHERE id = ? LIMIT 1".
-QList<ProfileEntry> select(SqlConnection& sql, const QString& clauses = {}, const QList<SqlValue>& arguments = {});
+QList<ProfileEntry> select(SqlConnection& sql, const QString& clauses = {},
+                           const QList<SqlValue>& arguments = {});
 void insert(SqlConnection& sql, const ProfileEntriesCompanion& entry);
 void update(SqlConnection& sql, const ProfileEntriesCompanion& entry, const char* where,
             const QList<SqlValue>& arguments = {});

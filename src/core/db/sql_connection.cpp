@@ -18,7 +18,8 @@ struct Binder {
   int operator()(double number) const { return sqlite3_bind_double(statement, index, number); }
   int operator()(const QString& text) const {
     const QByteArray bytes = text.toUtf8();
-    return sqlite3_bind_text64(statement, index, bytes.constData(), bytes.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    return sqlite3_bind_text64(statement, index, bytes.constData(), bytes.size(), SQLITE_TRANSIENT,
+                               SQLITE_UTF8);
   }
 
   sqlite3_stmt* statement;

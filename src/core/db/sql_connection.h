@@ -24,7 +24,8 @@ public:
   QList<SqlRow> query(const QString& sql, const QList<SqlValue>& arguments = {});
 
   void insert(const char* table, const SqlChanges& changes);
-  void update(const char* table, const SqlChanges& changes, const char* where, const QList<SqlValue>& arguments = {});
+  void update(const char* table, const SqlChanges& changes, const char* where,
+              const QList<SqlValue>& arguments = {});
 
   // Keeps all of what `body` wrote, or nothing when it throws.
   void transaction(const std::function<void()>& body);

@@ -10,7 +10,8 @@ namespace {
 QString encode(const DateTime& time) {
   if (time.isUtc()) return time.toIso();
   const int offset = time.toQDateTime().offsetFromUtc();
-  if (offset % 60 != 0) throw DatabaseError(concat("Cannot be mapped to SQL: Invalid UTC offset ", offset, "s"));
+  if (offset % 60 != 0)
+    throw DatabaseError(concat("Cannot be mapped to SQL: Invalid UTC offset ", offset, "s"));
   const int minutes = std::abs(offset) / 60;
   return time.toIso() + QString::asprintf(" %c%02d:%02d", offset < 0 ? '-' : '+', minutes / 60, minutes % 60);
 }

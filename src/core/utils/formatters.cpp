@@ -27,7 +27,8 @@ QString ByteFormatter::size(qint64 bytes) {
   auto amount = static_cast<double>(bytes);
   std::size_t unit = 0;
   for (; amount >= 1024; ++unit) amount /= 1024;
-  return QString::number(std::round(amount * 100) / 100, 'f', QLocale::FloatingPointShortest) + kUnits.at(unit);
+  return QString::number(std::round(amount * 100) / 100, 'f', QLocale::FloatingPointShortest) +
+         kUnits.at(unit);
 }
 
 QString ByteFormatter::speed(qint64 bytesPerSecond) {

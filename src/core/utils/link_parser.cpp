@@ -25,7 +25,8 @@ std::optional<ProfileLink> deep(const QString& text) {
   const bool hasAuthority = link.startsWith(uri.scheme() + "://", Qt::CaseInsensitive);
   if (!uri.isValid() || !hasAuthority || !protocols.contains(uri.scheme())) return std::nullopt;
 
-  if (const auto url = queryParameter(uri, "url")) return ProfileLink{queryParameter(uri, "name").value_or(""), *url};
+  if (const auto url = queryParameter(uri, "url"))
+    return ProfileLink{queryParameter(uri, "name").value_or(""), *url};
   if (uri.scheme() != protocols.first()) return std::nullopt;
 
   const QString query = uri.hasQuery() ? '?' + uri.query(QUrl::FullyEncoded) : "";

@@ -9,10 +9,11 @@ namespace vesk {
 namespace {
 
 const QHash<QString, QString> kCountryNameByCc{
-    {"jp", "日本"}, {"sg", "新加坡"}, {"hk", "香港"}, {"tw", "台湾"}, {"us", "美国"}, {"kr", "韩国"},
-    {"gb", "英国"}, {"de", "德国"}, {"fr", "法国"}, {"nl", "荷兰"}, {"au", "澳大利亚"}, {"ca", "加拿大"},
-    {"in", "印度"}, {"ru", "俄罗斯"}, {"tr", "土耳其"}, {"br", "巴西"}, {"ph", "菲律宾"}, {"th", "泰国"},
-    {"my", "马来西亚"}, {"vn", "越南"}, {"id", "印尼"}, {"lt", "立陶宛"}, {"it", "意大利"},
+    {"jp", "日本"},     {"sg", "新加坡"}, {"hk", "香港"},   {"tw", "台湾"},     {"us", "美国"},
+    {"kr", "韩国"},     {"gb", "英国"},   {"de", "德国"},   {"fr", "法国"},     {"nl", "荷兰"},
+    {"au", "澳大利亚"}, {"ca", "加拿大"}, {"in", "印度"},   {"ru", "俄罗斯"},   {"tr", "土耳其"},
+    {"br", "巴西"},     {"ph", "菲律宾"}, {"th", "泰国"},   {"my", "马来西亚"}, {"vn", "越南"},
+    {"id", "印尼"},     {"lt", "立陶宛"}, {"it", "意大利"},
 };
 
 bool containsAny(const QString& name, std::initializer_list<const char*> words) {
@@ -34,7 +35,8 @@ QString extractCountry(const QString& name) {
   static const QRegularExpression leadingIdeographs(R"(^[\p{So}\p{Cn}\s]*([一-鿿]+))",
                                                     QRegularExpression::UseUnicodePropertiesOption);
   if (const auto match = leadingIdeographs.match(name); match.hasMatch()) return match.captured(1);
-  for (const char* country : {"日本", "新加坡", "香港", "台湾", "美国", "韩国", "英国", "德国", "法国", "澳大利亚"}) {
+  for (const char* country :
+       {"日本", "新加坡", "香港", "台湾", "美国", "韩国", "英国", "德国", "法国", "澳大利亚"}) {
     if (name.contains(country)) return country;
   }
   return "其他";
@@ -59,7 +61,8 @@ bool isFreeNodeName(const QString& name) {
 }
 
 bool isSvipNodeName(const QString& name) {
-  return !isFreeNodeName(name) && containsAny(name, {"尊享", "臻选", "家宽", "svip", "residential", "premium"});
+  return !isFreeNodeName(name) &&
+         containsAny(name, {"尊享", "臻选", "家宽", "svip", "residential", "premium"});
 }
 
 bool isResidentialNodeName(const QString& name) {
@@ -69,7 +72,8 @@ bool isResidentialNodeName(const QString& name) {
   if (containsAny(name, {"hkt", "hgc", "hkbn", "hinet", "vnpt", "residential", "家宽", "住宅"})) return true;
   if (isFreeNodeName(name)) return false;
   int lastCode = 0;
-  for (const auto& match : kResidentialNumRe.globalMatch(name.section('|', 0, 0))) lastCode = match.captured(1).toInt();
+  for (const auto& match : kResidentialNumRe.globalMatch(name.section('|', 0, 0)))
+    lastCode = match.captured(1).toInt();
   return std::ranges::count(kResidentialCodes, lastCode) > 0;
 }
 

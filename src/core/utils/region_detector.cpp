@@ -22,12 +22,13 @@ const QList<ZoneNames> kZones{
     {"TR", {"istanbul"}, {"trt"}, {"turkey", "istanbul"}},
     {"CN", {"shanghai", "chongqing", "urumqi", "harbin"}, {}, {"china", "beijing"}},
     {"RU",
-     {"moscow", "kaliningrad", "samara", "yekaterinburg", "omsk", "novosibirsk", "barnaul", "tomsk", "krasnoyarsk",
-      "irkutsk", "chita", "yakutsk", "vladivostok", "magadan", "sakhalin", "kamchatka", "anadyr", "volgograd",
-      "saratov", "astrakhan"},
+     {"moscow",   "kaliningrad", "samara",  "yekaterinburg", "omsk",    "novosibirsk", "barnaul",
+      "tomsk",    "krasnoyarsk", "irkutsk", "chita",         "yakutsk", "vladivostok", "magadan",
+      "sakhalin", "kamchatka",   "anadyr",  "volgograd",     "saratov", "astrakhan"},
      {"msk", "yekt", "omst", "krat", "irkt", "yakt", "vlat", "magt", "pett", "sakt", "sret"},
-     {"russia", "moscow", "ekaterinburg", "kaliningrad", "yakutsk", "vladivostok", "magadan", "sakhalin", "kamchatka",
-      "astrakhan", "saratov", "volgograd", "altai", "tomsk", "transbaikal", "n. central asia", "north asia"}},
+     {"russia", "moscow", "ekaterinburg", "kaliningrad", "yakutsk", "vladivostok", "magadan", "sakhalin",
+      "kamchatka", "astrakhan", "saratov", "volgograd", "altai", "tomsk", "transbaikal", "n. central asia",
+      "north asia"}},
     {"BR",
      {"sao_paulo", "fortaleza", "recife", "manaus", "belem", "cuiaba", "bahia", "rio_branco", "noronha",
       "porto_velho", "campo_grande"},
@@ -48,7 +49,8 @@ std::optional<QString> fromTzName(const QString& name, int offsetMinutes) {
   if (name == "cst" && offsetMinutes == 480) return "CN";
   const auto isInName = [&](const QString& fragment) { return name.contains(fragment); };
   for (const ZoneNames& zone : kZones) {
-    if (zone.abbreviations.contains(name) || std::ranges::any_of(zone.fragments, isInName)) return zone.country;
+    if (zone.abbreviations.contains(name) || std::ranges::any_of(zone.fragments, isInName))
+      return zone.country;
   }
   return std::nullopt;
 }
@@ -68,7 +70,8 @@ QStringList candidatesForOffset(int minutes) {
 std::pair<QString, QString> parseLocale(const QString& name) {
   static const QRegularExpression separators("[_.-]");
   const QStringList parts = name.split(separators);
-  const auto country = std::find_if(parts.begin() + 1, parts.end(), [](const QString& part) { return part.size() == 2; });
+  const auto country =
+      std::find_if(parts.begin() + 1, parts.end(), [](const QString& part) { return part.size() == 2; });
   return {parts.first().toLower(), country == parts.end() ? QString() : country->toUpper()};
 }
 
@@ -90,8 +93,9 @@ QString RegionDetector::detect() const {
 constinit const Provider<RegionDetector> regionDetectorProvider{
     "regionDetectorProvider", [](Container& container) {
       const QDateTime now = container.get(clockProvider).now().toQDateTime();
-      return std::make_shared<RegionDetector>(RegionDetector{
-          now.offsetFromUtc() / 60, QString::fromLatin1(QTimeZone::systemTimeZoneId()), QLocale::system().name()});
+      return std::make_shared<RegionDetector>(
+          RegionDetector{now.offsetFromUtc() / 60, QString::fromLatin1(QTimeZone::systemTimeZoneId()),
+                         QLocale::system().name()});
     }};
 
 }  // namespace vesk

@@ -1,0 +1,95 @@
+#include "app/bootstrap.h"
+
+#include <QWidget>
+
+#include "app/startup_step.h"
+#include "core/analytics/analytics_controller.h"
+#include "core/analytics/provider_log_observer.h"
+#include "core/app_info/app_info.h"
+#include "core/deployment/deployment.h"
+#include "core/directories/app_directories.h"
+#include "core/localization/locale_preferences.h"
+#include "core/preferences/general_preferences.h"
+#include "core/preferences/preferences_migration.h"
+#include "platform/host.h"
+
+namespace vesk {
+namespace {
+
+const Logger& loggy = Logger::bootstrap;
+
+Task<void> openFiles(Container& container) {
+  co_await initStep(container, "directories", creating(container, appDirectoriesProvider));
+  co_await container.get(sharedPreferencesProvider).open();
+
+  container.get(loggerControllerProvider)
+      .init(container.get(appDirectoriesProvider).workingDir.filePath("app.log"));
+  for (const QString& problem : container.get(deploymentProvider).problems)
+    loggy.error("deployment.json: ", problem);
+}
+
+Task<void> migrateOrClearPreferences(Container& container) {
+  const auto migrated = co_await settled(PreferencesMigration::migrate(container));
+  if (migrated) co_return;
+  loggy.error("preferences migration failed", migrated.error());
+  loggy.info("clearing preferences");
+  co_await container.get(sharedPreferencesProvider).clear();
+}
+
+Task<void> loadSettings(Container& container) {
+  co_await initStep(container, "app info", creating(container, appInfoProvider));
+  co_await initStep(container, "preferences",
+                    [&] { return container.get(sharedPreferencesProvider).open(); });
+  if (auto& analytics = container.get(analyticsControllerProvider); analytics.state().get().value()) {
+    co_await initStep(container, "analytics", [&] { return analytics.enableAnalytics(); });
+  }
+  co_await initStep(container, "preferences migration", [&] { return migrateOrClearPreferences(container); });
+}
+
+Task<void> openWindow(Container& container) {
+  Host& host = container.get(hostProvider);
+  co_await initStep(container, "window controller", [&] {
+    host.cancelForceShow();
+    return readyTask();
+  });
+
+  const bool silentStart = container.get(Preferences::silentStart).get();
+  loggy.debug("silent start [", silentStart ? "Enabled" : "Disabled", "]");
+  if (silentStart) {
+    loggy.debug("silent start, remain hidden accessible via tray");
+  } else {
+    host.show();
+  }
+}
+
+Task<void> openRepositories(Container& container) {
+  const auto translations =
+      initStep(container, "translations", creating(container, localePreferencesProvider));
+  co_await whenAll(translations);
+}
+
+}  // namespace
+
+Task<void> lazyBootstrap(Container& container) {
+  LoggerController& logs = container.get(loggerControllerProvider);
+  logs.preInit();
+  logs.installErrorHooks();
+  const Stopwatch stopwatch(container.get(clockProvider));
+
+  co_await openFiles(container);
+  co_await loadSettings(container);
+  co_await openWindow(container);
+  co_await openRepositories(container);
+  co_await initStep(container, "logger controller", [&] {
+    logs.postInit();
+    return readyTask();
+  });
+  loggy.info(container.get(appInfoProvider).format());
+  co_await container.get(Preferences::introCompleted).update(true);
+
+  loggy.info("bootstrap took [", stopwatch.milliseconds(), "ms]");
+  container.setObserver(std::make_unique<ProviderLogObserver>());
+  container.get(hostProvider).embed(std::make_unique<QWidget>());
+}
+
+}  // namespace vesk
