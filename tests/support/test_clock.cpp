@@ -19,10 +19,9 @@ void TestClock::advance(Duration span) {
   runDue();
 }
 
-bool TestClock::advanceToNextAlarm() {
+std::optional<Duration> TestClock::untilNextAlarm() const {
   const auto due = nextDue();
-  if (due) advance(std::max<Duration>(*due - elapsed(), 0s));
-  return due.has_value();
+  return due ? std::optional(std::max<Duration>(*due - elapsed(), 0s)) : std::nullopt;
 }
 
 }  // namespace vesk

@@ -12,8 +12,7 @@ public:
 
   // Runs each alarm at its own time, and whatever it wakes, before going on to the next.
   void advance(Duration span);
-  // False when no alarm is set.
-  bool advanceToNextAlarm();
+  std::optional<Duration> untilNextAlarm() const;
 
   // From here on real time passes too, and advance() skips ahead: for journeys through the whole client.
   void letRun() { m_runningSince = Clock::elapsed(); }

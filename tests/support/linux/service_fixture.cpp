@@ -48,7 +48,8 @@ bool ServiceFixture::isWaitingForTime() {
 
 bool ServiceFixture::runUntil(const std::function<bool()>& condition) {
   return eventually([&] {
-    while (isWaitingForTime() && !condition() && client->clock.advanceToNextAlarm()) {
+    while (isWaitingForTime() && !condition() && client->clock.untilNextAlarm()) {
+      client->clock.advance(*client->clock.untilNextAlarm());
     }
     return condition();
   });
