@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "app/core_wiring.h"
 #include "app/startup_step.h"
 #include "core/analytics/analytics_controller.h"
 #include "core/analytics/provider_log_observer.h"
@@ -11,19 +12,23 @@
 #include "core/localization/locale_preferences.h"
 #include "core/preferences/general_preferences.h"
 #include "core/preferences/preferences_migration.h"
+#include "core/utils/region_detector.h"
+#include "features/log/log_repository.h"
+#include "kestrincore/kestrin_core_service.h"
+#include "kestrincore/options/config_options.h"
 #include "platform/host.h"
 
 namespace vesk {
 namespace {
 
 const Logger& loggy = Logger::bootstrap;
+constexpr Duration kLongestWaitForCore = 1500ms;
 
 Task<void> openFiles(Container& container) {
   co_await initStep(container, "directories", creating(container, appDirectoriesProvider));
   co_await container.get(sharedPreferencesProvider).open();
 
-  container.get(loggerControllerProvider)
-      .init(container.get(appDirectoriesProvider).workingDir.filePath("app.log"));
+  container.get(loggerControllerProvider).init(container.get(logPathResolverProvider).appFile());
   for (const QString& problem : container.get(deploymentProvider).problems)
     loggy.error("deployment.json: ", problem);
 }
@@ -63,9 +68,32 @@ Task<void> openWindow(Container& container) {
 }
 
 Task<void> openRepositories(Container& container) {
+  const auto logs = initStep(container, "logs repository", [&] {
+    if (const auto ready = container.get(logRepositoryProvider).init(); !ready) throw ready.error();
+    return readyTask();
+  });
   const auto translations =
       initStep(container, "translations", creating(container, localePreferencesProvider));
-  co_await whenAll(translations);
+  co_await whenAll(logs, translations);
+}
+
+Task<void> detectRegionOnce(Container& container) {
+  auto& detected = container.get(Preferences::regionAutoDetected);
+  auto& region = container.get(ConfigOptions::region);
+  if (!detected.get() && region.get() == Region::other) {
+    const Region found = regionFromCountryCode(container.get(regionDetectorProvider).detect());
+    if (found != Region::other) {
+      co_await whenAll(region.update(found), container.get(ConfigOptions::directDnsAddress).reset());
+      loggy.info("region auto-detected → ", found);
+    }
+  }
+  co_await detected.update(true);
+}
+
+Task<void> initCore(Container& container) {
+  connectCore(container);
+  return safeInitStep(container, "kestrin-core",
+                      [&] { return container.get(kestrinCoreServiceProvider).init(); });
 }
 
 }  // namespace
@@ -86,6 +114,12 @@ Task<void> lazyBootstrap(Container& container) {
   });
   loggy.info(container.get(appInfoProvider).format());
   co_await container.get(Preferences::introCompleted).update(true);
+  if (const auto detection = co_await settled(detectRegionOnce(container)); !detection) {
+    loggy.warning("region auto-detect failed", detection.error());
+  }
+
+  const Task<void> coreTask = initCore(container);
+  co_await whenAny(coreTask, container.get(clockProvider).delay(kLongestWaitForCore));
 
   loggy.info("bootstrap took [", stopwatch.milliseconds(), "ms]");
   container.setObserver(std::make_unique<ProviderLogObserver>());

@@ -5,10 +5,11 @@
 #include "core/db/db.h"
 #include "core/db/profile_entries.h"
 #include "core/localization/translations.h"
+#include "core/utils/region_detector.h"
 #include "support/fake_host.h"
 #include "support/old_database.h"
 #include "support/read_only_folder.h"
-#include "support/test_container.h"
+#include "support/sandbox_core.h"
 
 namespace vesk {
 namespace {
@@ -32,6 +33,7 @@ struct StartupJourney : testing::Test {
   TestFolder folder = makeTestFolder();
   std::shared_ptr<FakeHost> host = std::make_shared<FakeHost>();
   std::optional<TestContainer> client{std::in_place, folder, TestContainer::Store::closed};
+  SandboxCore core{*client};
 };
 
 TEST_F(StartupJourney, AFirstStartLogsItsStepsInOrder) {
@@ -53,6 +55,18 @@ TEST_F(StartupJourney, AFirstStartLogsItsStepsInOrder) {
     ASSERT_GE(at, 0) << line << " is missing or early in\n" << log;
   }
   EXPECT_FALSE(log.contains("the last run") || log.contains("[logger controller] initialized")) << log;
+}
+
+TEST_F(StartupJourney, AFirstStartDetectsTheRegionAndSetsTheCoreUp) {
+  storePreferences(R"({"direct-dns-address":"udp://192.0.2.1"})");
+  client->overrideValue(regionDetectorProvider, {.offsetMinutes = 210, .zoneName = "Asia/Tehran"});
+  await(lazyBootstrap(*client));
+
+  EXPECT_EQ(client->preferences().getString("region"), "ir");
+  EXPECT_EQ(client->preferences().getBool("region_auto_detected"), true);
+  EXPECT_FALSE(client->preferences().containsKey("direct-dns-address"));
+  EXPECT_TRUE(QFile::exists(client->path("box.log")));
+  EXPECT_TRUE(core.sees("CoreInfoListener"));
 }
 
 TEST_F(StartupJourney, OldDataComesOutMigrated) {

@@ -13,6 +13,8 @@ Deployment Deployment::parse(const QByteArray& json) {
   reader.read("telegramHosts", deployment.telegramHosts, DeploymentReader::host);
   reader.read("backupClientUrl", deployment.backupClientUrl, DeploymentReader::httpsUrl);
   reader.read("setupTutorialUrl", deployment.setupTutorialUrl, DeploymentReader::httpsUrl);
+  reader.read("connectionTestUrl", deployment.connectionTestUrl, DeploymentReader::text);
+  reader.read("remoteDnsAddress", deployment.remoteDnsAddress, DeploymentReader::text);
   reader.read("directDnsAddress", deployment.directDnsAddress, DeploymentReader::text);
   reader.read("formerDirectDnsAddresses", deployment.formerDirectDnsAddresses, DeploymentReader::text);
   reader.read("builtinFallbackNodes", deployment.builtinFallbackNodes, DeploymentReader::link);

@@ -20,7 +20,9 @@ struct Deployment {
   QString backupClientUrl;   // Lists other clients that can import the subscription.
   QString setupTutorialUrl;  // Explains how to set up a server.
 
-  QString directDnsAddress;              // The default of the option of that name.
+  QString connectionTestUrl;             // The default of the option of that name.
+  QString remoteDnsAddress;              // Likewise.
+  QString directDnsAddress;              // Likewise.
   QStringList formerDirectDnsAddresses;  // Its defaults in earlier versions.
 
   QStringList builtinFallbackNodes;  // Share links, for a client that has no profile yet.
