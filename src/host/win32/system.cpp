@@ -15,19 +15,20 @@ namespace {
 constexpr UINT kHandOverTimeoutMs = 20'000;
 constexpr DWORD kLongestPath = 32'768;
 
-void sendAppLink(HWND window, std::string link) {
+// True when the window has taken the link, in which case it has also shown itself.
+bool sendAppLink(HWND window, std::string link) {
   COPYDATASTRUCT data{kLinkMessage, static_cast<DWORD>(link.size()), link.data()};
+  DWORD_PTR taken = FALSE;
   SendMessageTimeoutW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_BLOCK, kHandOverTimeoutMs,
-                      nullptr);
+                      &taken);
+  return taken;
 }
 
-// Does not wait for the window's thread, which may hang.
-void bringForward(HWND window) {
+// For a window whose thread does not answer: it appears once that thread goes on.
+void showLater(HWND window) {
   ShowWindowAsync(window, IsIconic(window)   ? SW_RESTORE
                           : IsZoomed(window) ? SW_SHOWMAXIMIZED
                                              : SW_SHOWNORMAL);
-  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_ASYNCWINDOWPOS);
-  SetForegroundWindow(window);
 }
 
 // A stream that the parent redirected to a file or a pipe stays as it is.
@@ -64,8 +65,9 @@ InstanceLock::~InstanceLock() {
 bool activateRunningInstance(const std::string& title, const std::string& link) {
   const HWND window = FindWindowW(wideFromUtf8(kWindowClass).c_str(), wideFromUtf8(title).c_str());
   if (!window) return false;
-  sendAppLink(window, link);
-  bringForward(window);
+  if (!sendAppLink(window, link)) showLater(window);
+  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_ASYNCWINDOWPOS);
+  SetForegroundWindow(window);
   return true;
 }
 
