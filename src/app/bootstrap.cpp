@@ -13,6 +13,8 @@
 #include "core/preferences/general_preferences.h"
 #include "core/preferences/preferences_migration.h"
 #include "core/utils/region_detector.h"
+#include "features/control_plane/data/endpoint_discovery.h"
+#include "features/control_plane/data/subscription_hosts.h"
 #include "features/log/log_repository.h"
 #include "kestrincore/kestrin_core_service.h"
 #include "kestrincore/options/config_options.h"
@@ -27,6 +29,9 @@ constexpr Duration kLongestWaitForCore = 1500ms;
 Task<void> openFiles(Container& container) {
   co_await initStep(container, "directories", creating(container, appDirectoriesProvider));
   co_await container.get(sharedPreferencesProvider).open();
+  container.get(endpointDiscoveryProvider).refreshEndpoints();
+  co_await container.get(subscriptionHostsProvider)
+      .configureCoreEndpointPolicy(container.get(appDirectoriesProvider).baseDir.path());
 
   container.get(loggerControllerProvider).init(container.get(logPathResolverProvider).appFile());
   for (const QString& problem : container.get(deploymentProvider).problems)

@@ -2,6 +2,9 @@
 Run this on a desktop, or over 'ssh -X', or without a screen: xvfb-run ./dev run (package xvfb)."
 
 source tools/dev/build.sh
+source tools/sandbox.sh
+
+start_service build/dist/linux/data/deployment.json build/run/sandbox-control
 
 step "Starting, with its data in build/run/"
 export XDG_DATA_HOME=$PWD/build/run

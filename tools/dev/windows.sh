@@ -2,6 +2,7 @@ need build test windows
 source tools/windows/dependencies.sh
 source tools/windows/runtime.sh
 source tools/windows/wine.sh
+source tools/sandbox.sh
 
 # Bash ignores `set -e` inside a command whose status is tested, but not inside one that is waited for.
 build_dependencies &
@@ -22,6 +23,9 @@ stage windows windows
 stage_runtime build/dist/windows
 stage_licences build/dist/windows/licences
 stage_test_runtime build/windows/tests build/windows/tests/probe
+
+export VESK_SANDBOX=$PWD/build/windows/sandbox-service
+start_service "$VESK_SANDBOX"/{deployment.json,control}
 
 step "Testing under Wine"
 start_wine build/windows/wine

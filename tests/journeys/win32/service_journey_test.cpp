@@ -1,0 +1,31 @@
+// The service is reached through Windows' own TLS.
+#include <gtest/gtest.h>
+
+#include "features/auth/data/auth_service.h"
+#include "features/auth/data/device_registration.h"
+#include "features/control_plane/data/endpoint_discovery.h"
+#include "support/win32/service_client.h"
+
+namespace vesk {
+namespace {
+
+TEST(ServiceJourney, RegistersOverHttpsAndPassesAnUntrustedOriginBy) {
+  ServiceClient client;
+  client.control("/fault", {{"site", "origin1"}, {"fault", "untrustedCertificate"}});
+  client.clock.letRun();
+  const auto error = await(client.get(deviceRegistrationProvider).deviceRegister());
+  client.control("/fault", {{"site", "origin1"}, {"fault", "none"}});
+  ASSERT_EQ(error, std::nullopt);
+
+  const QString deviceId = client.preferences().getString("vesk_device_id").value();
+  QStringList sites;
+  for (const Json& request : client.control("/journal")) {
+    if (toText(request["body"]).contains(deviceId)) sites.append(toText(request["site"]));
+  }
+  EXPECT_FALSE(sites.isEmpty() || sites.contains("origin1"));
+  EXPECT_TRUE(isUsableApiResponse(await(client.get(authServiceProvider).get("/api/user/me"))));
+  EXPECT_TRUE(await(client.get(endpointDiscoveryProvider).tryChannels()));
+}
+
+}  // namespace
+}  // namespace vesk
