@@ -55,6 +55,7 @@ private:
   int m_proxyPort = 0;
 };
 
+// Start-up makes this one follow the core's mixed port.
 std::shared_ptr<RoutedHttpClient> makeHttpClient(Container& container);
 inline constexpr Provider<RoutedHttpClient> httpClientProvider{"httpClientProvider", makeHttpClient};
 

@@ -1,11 +1,15 @@
 // The client keeps reaching its service on a network that blocks it, and believes nobody else.
+#include "app/bootstrap.h"
+#include "base/files.h"
 #include "core/model/http_error.h"
 #include "features/auth/data/device_registration.h"
 #include "features/control_plane/data/client_events.h"
 #include "features/control_plane/data/endpoint_discovery.h"
 #include "features/control_plane/data/origins.h"
 #include "sandbox/service/demo_data.h"
+#include "support/fake_host.h"
 #include "support/linux/service_fixture.h"
+#include "support/sandbox_core.h"
 
 namespace vesk {
 namespace {
@@ -18,6 +22,17 @@ const QString kMe = "/api/user/me";
 
 QByteArray documentFor(const QString& origin, qint64 ts) {
   return encodeJson({{"ts", ts}, {"endpoints", {origin}}, {"appcast_url", origin + "/feed"}});
+}
+
+TEST_F(ServiceJourney, StartUpFetchesTheDocumentAndTellsTheCore) {
+  service.state()->endpointDocument["endpoints"] = {service.url(kSpareOrigin)};
+  client->override(hostProvider, std::make_shared<FakeHost>());
+  const SandboxCore core(*client);
+  await(lazyBootstrap(*client));
+
+  EXPECT_TRUE(eventually([&] {
+    return readFile(client->path("vesk_endpoint_policy.json")).contains(service.url(kSpareOrigin).toUtf8());
+  }));
 }
 
 TEST_F(ServiceJourney, GetsThroughPastHangingRefusingAndBlockedOrigins) {

@@ -2,7 +2,7 @@
 
 #include <QNetworkInterface>
 
-#include "core/preferences/preference_store.h"
+#include "kestrincore/options/config_options.h"
 
 namespace vesk {
 namespace {
@@ -19,10 +19,8 @@ bool isRoutable(const QNetworkAddressEntry& entry) {
 
 }  // namespace
 
-TunnelCheck::TunnelCheck(Container& container) : m_store(container.get(sharedPreferencesProvider)) {}
-
 bool TunnelCheck::probeWouldBeTunnelled() const {
-  if (m_store.getLoose<QString>("service-mode") != "vpn") return false;
+  if (m_container.get(ConfigOptions::serviceMode).get() != ServiceMode::tun) return false;
   const auto names = interfaceNames();
   return !names || std::ranges::any_of(*names, isTunnelName);
 }

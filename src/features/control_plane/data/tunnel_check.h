@@ -7,11 +7,9 @@
 
 namespace vesk {
 
-class PreferenceStore;
-
 class TunnelCheck {
 public:
-  explicit TunnelCheck(Container& container);
+  explicit TunnelCheck(Container& container) : m_container(container) {}
   virtual ~TunnelCheck() = default;
 
   bool probeWouldBeTunnelled() const;
@@ -21,7 +19,7 @@ protected:
   virtual std::optional<QStringList> interfaceNames() const;
 
 private:
-  const PreferenceStore& m_store;
+  Container& m_container;
 };
 
 inline constexpr Provider<TunnelCheck> tunnelCheckProvider{"tunnelCheckProvider"};

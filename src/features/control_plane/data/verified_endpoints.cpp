@@ -2,8 +2,10 @@
 
 #include "core/network/https_origin.h"
 #include "core/recovery/control_recovery_config.h"
+#include "features/control_plane/data/client_events.h"
 #include "features/control_plane/data/stored_settings.h"
 #include "features/control_plane/data/subscription_hosts.h"
+#include "features/transport_policy/transport_policy_store.h"
 
 namespace vesk {
 namespace {
@@ -75,6 +77,10 @@ Task<DocumentOutcome> VerifiedEndpoints::apply(Json payload) {
   if (m_store.getLoose<qint64>(kDynamicEndpointsTsKey).value_or(0) >= *ts)
     co_return DocumentOutcome::notNewer;
 
+  if (payload.contains("transport_policy")) {
+    if (!co_await storeTransportPolicy(payload["transport_policy"])) co_return DocumentOutcome::rejected;
+  }
+
   SubscriptionHosts& hosts = m_container.get(subscriptionHostsProvider);
   Settings settings = recoverySettings(payload, *ts, m_store);
   // Links on the hosts that this document drops must still be recognised as the service's.
@@ -83,12 +89,22 @@ Task<DocumentOutcome> VerifiedEndpoints::apply(Json payload) {
   settings[kDynamicEndpointsTsKey] = *ts;
   settings.insert(optionalSettings(payload));
 
-  // Changes made together share one write, so a document is stored whole or not at all.
+  // Changes made together share one write, so these are stored together or not at all.
   QList<Task<void>> writes;
   for (const QString& key : settings.keys()) writes.append(m_store.set(key, settings[key]));
   co_await whenAll(writes);
   co_await hosts.syncCoreEndpointPolicy();
   co_return DocumentOutcome::applied;
+}
+
+// A policy that is refused does not stop its document. One that cannot be stored does, so that it comes
+// again.
+Task<bool> VerifiedEndpoints::storeTransportPolicy(Json policy) {
+  TransportPolicyStore& policies = m_container.get(transportPolicyStoreProvider);
+  const Json receipt = co_await policies.ingestVerified(policy);
+  co_await policies.saveReceipt(receipt);
+  m_container.get(clientEventsProvider).reportClientEvent({"transport_policy", receipt});
+  co_return looseField<QString>(receipt, "reason") != "storage_failed";
 }
 
 }  // namespace vesk

@@ -20,6 +20,7 @@ public:
 
 private:
   Task<DocumentOutcome> apply(Json payload);
+  Task<bool> storeTransportPolicy(Json policy);
 
   Container& m_container;
   PreferenceStore& m_store;

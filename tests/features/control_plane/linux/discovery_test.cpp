@@ -4,6 +4,7 @@
 #include "features/control_plane/data/subscription_hosts.h"
 #include "features/control_plane/data/verified_endpoints.h"
 #include "features/control_plane/data/web_addresses.h"
+#include "features/transport_policy/transport_policy_store.h"
 #include "support/linux/service_fixture.h"
 
 namespace vesk {
@@ -50,6 +51,22 @@ TEST_F(DiscoveryTest, ADocumentReplacesWhatItNamesAndReachesTheCore) {
   EXPECT_EQ(preferences().getString("vesk_appcast_url"), "https://a.example/feed");
   EXPECT_EQ(web.staticLandingUrl(), "https://l.example");
   EXPECT_EQ(web.staticDownloadMirrors(), QStringList{"https://m.example/x"});
+}
+
+TEST_F(DiscoveryTest, ARefusedTransportPolicyDoesNotStopItsDocument) {
+  Json policy = parseJson(R"({"schema":1,"policy_id":"p","revision":1,"expires_at":9000000000,"requires":[],
+                              "mode":"disabled","fingerprint":""})");
+  policy["sha256"] = policyDigest(policy);
+  int ts = 0;
+  for (const Json& offered : {policy, Json("nonsense")}) {
+    EXPECT_EQ(ingest(encodeJson(
+                  {{"ts", ++ts}, {"endpoints", {service.url("origin1")}}, {"transport_policy", offered}})),
+              DocumentOutcome::applied);
+    runFor(1min);
+  }
+  EXPECT_EQ(get(transportPolicyStoreProvider).pending().value(), policy);
+  EXPECT_EQ(events("transport_policy").value(0)["detail"]["status"], "accepted");
+  EXPECT_EQ(events("transport_policy").value(1)["detail"]["reason"], "invalid_schema");
 }
 
 TEST_F(DiscoveryTest, TheWebsiteAvoidsAddressesWallsAndDeadOrigins) {

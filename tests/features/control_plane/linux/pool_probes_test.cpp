@@ -2,6 +2,7 @@
 
 #include "features/control_plane/data/tunnel_check.h"
 #include "features/control_plane/data/web_addresses.h"
+#include "kestrincore/options/config_options.h"
 #include "support/linux/service_fixture.h"
 
 namespace vesk {
@@ -43,7 +44,7 @@ TEST_F(PoolProbesTest, AnyAnswerCountsAndTheRoutineStaysOutOfTheTunnel) {
             QString(R"({"%1":false,"%2":true,"%3":true})").arg(hosts[0], hosts[1], hosts[2]));
   EXPECT_EQ(report["picked"], QUrl(service.url("mirror2")).host());
 
-  preferences().setString("service-mode", "proxy");
+  await(get(ConfigOptions::serviceMode).update(ServiceMode::proxy));
   runFor(11h);
   run(probes.probeSubPoolRoutinely(hosts));
   EXPECT_EQ(reports().size(), 1);
