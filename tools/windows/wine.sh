@@ -18,5 +18,5 @@ start_wine() {
   wineserver --kill || true
   wineserver --persistent &>>"$log"
   # The first program boots the prefix. Its services must inherit the log, not a pipe that CTest waits on.
-  wine cmd /c exit &>>"$log"
+  wine winecfg -v win10 &>>"$log"
 }
