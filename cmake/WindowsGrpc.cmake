@@ -10,5 +10,7 @@ file(GLOB archives ${GRPC_INCLUDE_DIR}/../lib/*.a ${absl_cmake}/../*.a)
 
 add_library(gRPC::grpc++_unsecure INTERFACE IMPORTED)
 target_include_directories(gRPC::grpc++_unsecure INTERFACE ${GRPC_INCLUDE_DIR})
+# Its headers bring in <windows.h>, whose drawing part defines ERROR, a name in the core's API.
+target_compile_definitions(gRPC::grpc++_unsecure INTERFACE NOGDI)
 target_link_libraries(gRPC::grpc++_unsecure INTERFACE
   ${archives} absl::base protobuf::libprotobuf ZLIB::ZLIB ws2_32 crypt32 bcrypt dbghelp)
