@@ -48,9 +48,8 @@ bool ServiceFixture::isWaitingForTime() {
 
 bool ServiceFixture::runUntil(const std::function<bool()>& condition) {
   return eventually([&] {
-    while (isWaitingForTime() && !condition() && client->clock.untilNextAlarm()) {
-      client->clock.advance(*client->clock.untilNextAlarm());
-    }
+    if (isWaitingForTime() && !condition())
+      client->clock.advance(client->clock.untilNextAlarm().value_or(0s));
     return condition();
   });
 }

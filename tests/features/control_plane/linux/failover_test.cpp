@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "features/control_plane/data/origins.h"
 #include "support/linux/service_fixture.h"
 
@@ -94,7 +96,9 @@ TEST_F(FailoverTest, AfterARefreshAWriteGoesOnlyToNewOriginsAndAReadToAll) {
 
   service.state()->endpointDocument = {{"ts", 9'000'000'000}, {"endpoints", {service.url(kSpareOrigin)}}};
   EXPECT_EQ(run(write())->status, 502);
-  EXPECT_EQ(sitesAsked(kPath).mid(3), kBuiltInOrigins + QStringList{kSpareOrigin});
+  // Which origin goes first depends on which one won the probe of the last refresh.
+  EXPECT_THAT(sitesAsked(kPath).mid(3),
+              testing::UnorderedElementsAreArray(kBuiltInOrigins + QStringList{kSpareOrigin}));
 
   const ApiResponse response = run(read());
   const QStringList asked = sitesAsked(kPath).mid(7);

@@ -1,5 +1,6 @@
 #include "core/network/http_transport.h"
 #include "features/control_plane/data/recovery_routes.h"
+#include "features/control_plane/data/throttle_store.h"
 #include "features/control_plane/data/verified_endpoints.h"
 #include "support/linux/service_fixture.h"
 #include "support/recovery_samples.h"
@@ -28,6 +29,8 @@ struct RecoveryTest : ServiceFixture {
   RecoveryTest() {
     client->deployment.recoverySeed = toText(recoveryConfig("https://seed.example"));
     service.setFault(kBuiltInOrigins + kMirrors + QStringList{kResolver}, Fault::refuse);
+    // The report of a failed refresh would open sessions of its own.
+    get(throttleStoreProvider).markTelemetry("api_call_fail_endpoints_recover");
     get(recoveryHookProvider).registerRunner([this](std::function<Task<void>()> work) -> Task<void> {
       if (!nodeWorks) throw RecoveryUnavailable();
       sessions.append(
