@@ -40,6 +40,29 @@ bool isConnectionError(QNetworkReply::NetworkError error, int status) {
   return error != QNetworkReply::NoError && (status < 400 || error < QNetworkReply::ContentAccessDenied);
 }
 
+// When a connection drops, Qt sends the request again if it can rewind the body. An order must not be placed
+// twice.
+class OneWayBody : public QIODevice {
+public:
+  explicit OneWayBody(QByteArray bytes) : m_bytes(std::move(bytes)) {
+    QIODevice::open(ReadOnly | Unbuffered);
+  }
+
+  qint64 size() const override { return m_bytes.size(); }
+  bool reset() override { return false; }
+
+protected:
+  qint64 readData(char* data, qint64 limit) override {
+    const QByteArray piece = m_bytes.mid(pos(), limit);
+    std::ranges::copy(piece, data);
+    return piece.size();
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+  QByteArray m_bytes;
+};
+
 // Destroying it closes the connection.
 class Exchange : public Owner {
 public:
@@ -63,11 +86,8 @@ private:
       m_reply = m_network.head(request);
     } else if (m_request.method == "GET") {
       m_reply = m_network.get(request);
-    } else if (m_request.method == "POST") {
-      m_reply = m_network.post(request, m_request.body.value_or(QByteArray()));
     } else {
-      m_reply = m_network.sendCustomRequest(request, m_request.method.toLatin1(),
-                                            m_request.body.value_or(QByteArray()));
+      m_reply = m_network.sendCustomRequest(request, m_request.method.toLatin1(), &m_body);
     }
     QObject::connect(m_reply, &QNetworkReply::sslErrors, m_reply, [this] { m_badCertificate = true; });
     QObject::connect(m_reply, &QNetworkReply::uploadProgress, m_reply, [this] { noteActivity(); });
@@ -124,6 +144,7 @@ private:
   HttpResponse m_response;
   Completer<HttpResponse> m_outcome;
   Timer m_silence;
+  OneWayBody m_body{m_request.body.value_or(QByteArray())};
   QNetworkAccessManager m_network;
   QNetworkReply* m_reply = nullptr;  // A child of m_network.
   bool m_badCertificate = false;

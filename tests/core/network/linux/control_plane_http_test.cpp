@@ -36,6 +36,13 @@ TEST_F(ControlPlaneHttpTest, ARedirectIsAnAnswer) {
   EXPECT_EQ(sitesAsked(kVersion), QStringList{"origin1"});
 }
 
+TEST_F(ControlPlaneHttpTest, ALargeBodyArrivesWhole) {
+  QByteArray body;
+  for (int number = 0; number < 100'000; ++number) body += QByteArray::number(number);
+  await(http.endpointRequest("POST", service.url("origin1"), {{{"Content-Type", "text/plain"}}, body}));
+  EXPECT_TRUE(service.journal().value(0).body == body);
+}
+
 TEST_F(ControlPlaneHttpTest, EveryMethodTakesTheProxyAndOnlyAReadIsRepeatedDirectly) {
   http.setEndpointProxyPort(proxy.port());
   for (const char* method : {"GET", "POST", "PUT", "DELETE"}) {
