@@ -29,13 +29,11 @@ QNetworkRequest networkRequest(const kcore::RecoveryRequest& request) {
 // In the words by which clients tell a blocked node from a dead one.
 std::string failureText(const Node& node, const QNetworkReply& reply) {
   const std::string dialing = "dial tcp " + node.host + ":" + std::to_string(node.port) + ": ";
-  switch (reply.error()) {
-    case QNetworkReply::ProxyConnectionRefusedError: return dialing + "connect: connection refused";
-    case QNetworkReply::ProxyConnectionClosedError: return dialing + "connection reset by peer";
-    case QNetworkReply::ProxyTimeoutError:
-    case QNetworkReply::OperationCanceledError: return dialing + "i/o timeout";
-    default: return reply.errorString().toStdString();
-  }
+  const QString reason = reply.errorString();  // Qt's error code says nothing about a SOCKS5 proxy.
+  if (reply.error() == QNetworkReply::OperationCanceledError) return dialing + "i/o timeout";
+  if (reason.contains("proxy refused")) return dialing + "connect: connection refused";
+  if (reason.contains("proxy closed")) return dialing + "connection reset by peer";
+  return reason.toStdString();
 }
 
 Fetched resultOf(const Node& node, QNetworkReply& reply) {

@@ -16,7 +16,7 @@ Witness::Witness() {
       QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] {
         if (!socket->peek(socket->bytesAvailable()).contains("\r\n\r\n")) return;
         requests.append(socket->readAll());
-        const QByteArray body = socket->peerAddress().toString().toUtf8();
+        const QByteArray body = socket->peerAddress().toString().toUtf8() + padding;
         socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " +
                       QByteArray::number(body.size()) + "\r\n\r\n" + body);
         socket->disconnectFromHost();

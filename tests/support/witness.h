@@ -11,6 +11,7 @@ public:
 
   QString url() const;
   QByteArrayList requests;  // Each with its head and what of its body came along.
+  QByteArray padding;       // Follows the address in every answer.
 
 private:
   QTcpServer m_server;
