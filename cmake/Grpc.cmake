@@ -7,7 +7,6 @@ find_path(PROTO_IMPORTS google/protobuf/timestamp.proto REQUIRED NO_CMAKE_FIND_R
 add_library(vesk_grpc INTERFACE)
 if(WIN32)
   target_link_libraries(vesk_grpc INTERFACE gRPC::grpc++_unsecure protobuf::libprotobuf)
-  target_compile_definitions(vesk_grpc INTERFACE NOGDI)  # Its macro ERROR would hit the log level of that name.
 else()
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(GRPC REQUIRED IMPORTED_TARGET grpc++_unsecure protobuf)

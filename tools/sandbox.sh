@@ -10,4 +10,7 @@ start_service() {
     kill -0 $! 2>/dev/null || die "the sandbox service did not start"
     sleep 0.05
   done
+  # For the sandbox core's own requests.
+  VESK_SANDBOX_CA=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["extraCa"])' "$1")
+  export VESK_SANDBOX_CA
 }

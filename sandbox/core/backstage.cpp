@@ -2,6 +2,7 @@
 
 #include "sandbox/core/sockets.h"
 
+#include <QNetworkProxy>
 #include <thread>
 
 namespace vesk::sandbox {
@@ -24,11 +25,13 @@ Backstage::~Backstage() {
 
 void Backstage::openDoor(const QString& address, int serverPort) {
   const auto relay = [serverPort](QTcpSocket* client) {
-    QTcpSocket* server = dial(client, "127.0.0.1", serverPort);
+    auto* server = new QTcpSocket(client);
     QObject::connect(server, &QTcpSocket::connected, [=] {
       for (QTcpSocket* socket : {client, server}) socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
       splice(client, server);
     });
+    server->setProxy(QNetworkProxy::NoProxy);
+    server->connectToHost(QHostAddress::LocalHost, serverPort);
   };
   withEngine([&](Engine&) {
     m_door.emplace(QHostAddress(address.section(':', 0, 0)), address.section(':', 1).toInt(), relay);

@@ -1,54 +1,54 @@
 #include "sandbox/core/fetch.h"
 
-#include "sandbox/core/sockets.h"
+#include "sandbox/core/tunnel.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
+#include <QDeadlineTimer>
 #include <QSslConfiguration>
+#include <QSslSocket>
 #include <QTimer>
+#include <QUrl>
 
 namespace vesk::sandbox {
 namespace {
 
-QNetworkRequest networkRequest(const kcore::RecoveryRequest& request) {
-  QNetworkRequest result{QUrl(qt(request.url()))};
-  result.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-  result.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-  for (const auto& [name, value] : request.headers()) {
-    result.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
-  }
-  if (const QString authority = qEnvironmentVariable("VESK_SANDBOX_CA"); !authority.isEmpty()) {
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificates(authority);
-    result.setSslConfiguration(tls);
-  }
-  return result;
+// HTTP/1.0, so that the answer is not chunked and ends with the connection.
+std::string wireForm(const kcore::RecoveryRequest& request, const QUrl& url) {
+  const std::string path =
+      url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment).toStdString();
+  std::string text = request.method() + (path.starts_with('/') ? " " : " /") + path + " HTTP/1.0\r\n" +
+                     "Host: " + url.authority(QUrl::FullyEncoded).toStdString() +
+                     "\r\nConnection: close\r\n" +
+                     "Content-Length: " + std::to_string(request.body().size()) + "\r\n";
+  for (const auto& [name, value] : request.headers()) text += name + ": " + value + "\r\n";
+  return text + "\r\n" + request.body();
 }
 
-// In the words by which clients tell a blocked node from a dead one.
-std::string failureText(const Node& node, const QNetworkReply& reply) {
-  const std::string dialing = "dial tcp " + node.host + ":" + std::to_string(node.port) + ": ";
-  const QString reason = reply.errorString();  // Qt's error code says nothing about a SOCKS5 proxy.
-  if (reply.error() == QNetworkReply::OperationCanceledError) return dialing + "i/o timeout";
-  if (reason.contains("proxy refused")) return dialing + "connect: connection refused";
-  if (reason.contains("proxy closed")) return dialing + "connection reset by peer";
-  return reason.toStdString();
-}
-
-Fetched resultOf(const Node& node, QNetworkReply& reply) {
-  const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  const bool cutOff =
-      reply.error() != QNetworkReply::NoError && reply.error() < QNetworkReply::ContentAccessDenied;
-  if (status == 0 || cutOff) return tl::unexpected(failureText(node, reply));
+Fetched parseResponse(const QByteArray& bytes) {
+  const qsizetype headEnd = bytes.indexOf("\r\n\r\n");
+  if (!bytes.startsWith("HTTP/1.") || headEnd < 0)
+    return tl::unexpected<std::string>("malformed HTTP response");
+  QStringList lines = QString::fromLatin1(bytes.first(headEnd)).split("\r\n");
 
   kcore::RecoveryResponse response;
-  response.set_status_code(status);
-  for (const auto& [name, value] : reply.rawHeaderPairs()) {
-    (*response.mutable_headers())[name.toLower().toStdString()] = QString::fromLatin1(value).toStdString();
+  response.set_status_code(lines.takeFirst().section(' ', 1, 1).toUInt());
+  response.set_body(bytes.sliced(headEnd + 4).toStdString());
+  for (const QString& line : lines) {
+    const QString name = line.section(':', 0, 0).toLower();
+    const QString value = line.section(':', 1).trimmed();
+    if (name == "content-length" && value.toULongLong() > response.body().size()) {
+      return tl::unexpected<std::string>("unexpected EOF");
+    }
+    (*response.mutable_headers())[name.toStdString()] = value.toStdString();
   }
-  response.set_body(reply.readAll().toStdString());
   return response;
+}
+
+void encrypt(QSslSocket& socket, const QString& host) {
+  QSslConfiguration tls = socket.sslConfiguration();
+  tls.addCaCertificates(QSslCertificate::fromData(qgetenv("VESK_SANDBOX_CA")));
+  socket.setSslConfiguration(tls);
+  socket.setPeerVerifyName(host);
+  socket.startClientEncryption();
 }
 
 }  // namespace
@@ -56,21 +56,30 @@ Fetched resultOf(const Node& node, QNetworkReply& reply) {
 void fetchThrough(const Node& node, const kcore::RecoveryRequest& request, QObject* owner,
                   std::function<void(const Fetched&)> done) {
   const QUrl url(qt(request.url()));
-  if (!url.scheme().startsWith("http") || isPlaceholder(url.host()) || isPlaceholder(qt(node.host))) {
-    QTimer::singleShot(0, owner, [done] { done(tl::unexpected<std::string>("no such host")); });
-    return;
-  }
+  const bool secure = url.scheme() == "https";
+  QTcpSocket* const socket = secure ? new QSslSocket(owner) : new QTcpSocket(owner);
+  const auto finish = [=, finished = std::make_shared<bool>()](const Fetched& result) {
+    if (std::exchange(*finished, true)) return;
+    socket->deleteLater();
+    done(result);
+  };
 
-  auto* network = new QNetworkAccessManager(owner);
-  network->setProxy(QNetworkProxy(QNetworkProxy::Socks5Proxy, qt(node.host), node.port));
-  QNetworkReply* reply =
-      network->sendCustomRequest(networkRequest(request), QByteArray::fromStdString(request.method()),
-                                 QByteArray::fromStdString(request.body()));
-  QTimer::singleShot(std::chrono::milliseconds(request.timeout_ms()), reply, &QNetworkReply::abort);
-  QObject::connect(reply, &QNetworkReply::finished, owner, [=] {
-    network->deleteLater();
-    done(resultOf(node, *reply));
-  });
+  const std::chrono::milliseconds limit(request.timeout_ms());
+  const QDeadlineTimer deadline(limit);
+  const auto exchange = [=](const std::string& failure) {
+    if (!failure.empty()) return finish(tl::unexpected(failure));
+    QTimer::singleShot(deadline.remainingTime(), socket,
+                       [=] { finish(tl::unexpected<std::string>("no answer in time")); });
+    QObject::connect(socket, &QTcpSocket::errorOccurred, owner, [=](QAbstractSocket::SocketError error) {
+      if (error != QAbstractSocket::RemoteHostClosedError)
+        finish(tl::unexpected(socket->errorString().toStdString()));
+    });
+    QObject::connect(socket, &QTcpSocket::disconnected, owner,
+                     [=] { finish(parseResponse(socket->readAll())); });
+    if (secure) encrypt(*static_cast<QSslSocket*>(socket), url.host());
+    socket->write(QByteArray::fromStdString(wireForm(request, url)));
+  };
+  openTunnel(socket, node, url.host(QUrl::FullyEncoded), url.port(secure ? 443 : 80), limit, exchange);
 }
 
 }  // namespace vesk::sandbox

@@ -1,5 +1,5 @@
 // One HTTP or HTTPS request through a node, for delay tests and control recovery.
-// HTTPS also trusts the certificates of the PEM file named by the variable VESK_SANDBOX_CA.
+// HTTPS also trusts the certificates in the PEM text of the variable VESK_SANDBOX_CA.
 #pragma once
 
 #include "sandbox/core/config.h"

@@ -1,9 +1,9 @@
 #include "sandbox/core/proxy.h"
 
 #include "sandbox/core/sockets.h"
+#include "sandbox/core/tunnel.h"
 
 #include <QHostAddress>
-#include <QTimer>
 #include <QUrl>
 #include <QtEndian>
 
@@ -14,7 +14,7 @@ constexpr std::chrono::seconds kDialLimit{15};
 constexpr qsizetype kLongestHead = 64 * 1024;
 
 // What a client asked for, and what to tell either side.
-struct Tunnel {
+struct Request {
   QString host;
   int port = 0;
   QByteArray onSuccess;
@@ -28,39 +28,15 @@ void refuse(QTcpSocket* client, const QByteArray& answer) {
   client->disconnectFromHost();
 }
 
-QByteArray socksConnectRequest(const Tunnel& tunnel) {
-  const QByteArray host = tunnel.host.toUtf8();
-  return QByteArray::fromHex("05010003") + char(host.size()) + host + char(tunnel.port >> 8) +
-         char(tunnel.port);
-}
-
-void open(QTcpSocket* client, const Router& router, const Tunnel& tunnel) {
-  const Route route = router(tunnel.host + ":" + QString::number(tunnel.port));
-  const auto fail = [=] { refuse(client, tunnel.onFailure); };
-  if (isPlaceholder(qt(route.node.host)) || isPlaceholder(tunnel.host) || tunnel.host.toUtf8().size() > 255) {
-    return fail();
-  }
-
-  QTcpSocket* node = dial(client, qt(route.node.host), route.node.port);
-  auto* handshake = new QTimer(node);
-  QObject::connect(handshake, &QTimer::timeout, fail);
-  QObject::connect(node, &QTcpSocket::errorOccurred, handshake, fail);
-  QObject::connect(node, &QTcpSocket::connected, [=] { node->write(QByteArray::fromHex("050100")); });
-  handshake->start(kDialLimit);
-
-  const auto onReply = [=](const QByteArray& reply) {
-    delete handshake;
-    if (reply[1] != 0 || client->state() != QAbstractSocket::ConnectedState) return fail();
-    client->write(tunnel.onSuccess);
-    route.count(node->write(tunnel.firstBytes), 0);
-    splice(client, node, route.count);
-  };
-  const auto onGreeting = [=](const QByteArray& greeting) {
-    if (greeting != QByteArray::fromHex("0500")) return fail();
-    node->write(socksConnectRequest(tunnel));
-    readMessage(node, socksMessageSize, onReply);
-  };
-  readMessage(node, [](const QByteArray&) { return 2; }, onGreeting);
+void open(QTcpSocket* client, const Router& router, const Request& request) {
+  const Route route = router(request.host + ":" + QString::number(request.port));
+  auto* upstream = new QTcpSocket(client);
+  openTunnel(upstream, route.node, request.host, request.port, kDialLimit, [=](const std::string& failure) {
+    if (!failure.empty()) return refuse(client, request.onFailure);
+    client->write(request.onSuccess);
+    route.count(upstream->write(request.firstBytes), 0);
+    splice(client, upstream, route.count);
+  });
 }
 
 QString socksHost(const QByteArray& request) {
@@ -103,14 +79,14 @@ void serveHttp(QTcpSocket* client, const Router& router, const QByteArray& head)
   const QUrl url = QUrl::fromEncoded((isConnect ? "http://" : "") + words.value(1));
   if (url.scheme() != "http" || url.host().isEmpty()) return refuse(client, error("400 Bad Request"));
 
-  Tunnel tunnel{
+  Request request{
       .host = url.host(QUrl::FullyEncoded), .port = url.port(80), .onFailure = error("502 Bad Gateway")};
   if (isConnect) {
-    tunnel.onSuccess = "HTTP/1.1 200 Connection established\r\n\r\n";
+    request.onSuccess = "HTTP/1.1 200 Connection established\r\n\r\n";
   } else {
-    tunnel.firstBytes = originRequest(words.first(), url, lines);
+    request.firstBytes = originRequest(words.first(), url, lines);
   }
-  open(client, router, tunnel);
+  open(client, router, request);
 }
 
 qsizetype openingSize(const QByteArray& bytes) {

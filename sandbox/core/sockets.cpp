@@ -1,6 +1,5 @@
 #include "sandbox/core/sockets.h"
 
-#include <QNetworkProxy>
 #include <memory>
 
 namespace vesk::sandbox {
@@ -42,14 +41,6 @@ qsizetype socksMessageSize(const QByteArray& bytes) {
   if (bytes.size() < 5) return 5;
   const int addressSize = bytes[3] == 1 ? 4 : bytes[3] == 4 ? 16 : 1 + quint8(bytes[4]);
   return 4 + addressSize + 2;
-}
-
-QTcpSocket* dial(QTcpSocket* client, const QString& host, int port) {
-  auto* socket = new QTcpSocket(client);
-  socket->setProxy(QNetworkProxy::NoProxy);
-  // Queued, so that the caller has connected its handlers before a refusal comes.
-  QMetaObject::invokeMethod(socket, [=] { socket->connectToHost(host, port); }, Qt::QueuedConnection);
-  return socket;
 }
 
 void splice(QTcpSocket* client, QTcpSocket* upstream, std::function<void(qint64, qint64)> count) {

@@ -15,9 +15,6 @@ void readMessage(QTcpSocket* socket, MessageSize sizeOf, std::function<void(cons
 // The size of a SOCKS5 request or reply.
 qsizetype socksMessageSize(const QByteArray& bytes);
 
-// Starts a direct connection. The socket is a child of `client`.
-QTcpSocket* dial(QTcpSocket* client, const QString& host, int port);
-
 // Copies in both directions until either side closes. `count` hears of the bytes sent up and down.
 void splice(QTcpSocket* client, QTcpSocket* upstream, std::function<void(qint64 up, qint64 down)> count = {});
 

@@ -5,6 +5,7 @@
 #include <QTcpSocket>
 
 #include "base/files.h"
+#include "sandbox/service/service.h"
 #include "support/sandbox_core.h"
 
 namespace vesk {
@@ -120,6 +121,26 @@ TEST_F(CoreJourneyTraffic, RecoveryGoesThroughTheGivenNodeWhileStopped) {
     while (blocked.hasPendingConnections()) delete blocked.nextPendingConnection();
   });
   EXPECT_TRUE(failure().contains("connection reset by peer")) << failure();
+}
+
+TEST(CoreJourneyRecovery, PostsOverHttpsToATrustedServiceOnly) {
+  sandbox::Service service;
+  TestContainer app;
+  app.deployment = Deployment::parse(encodeJson(service.deployment()));
+  SandboxCore core(app);
+  KestrinCoreService& bridge = app.get(kestrinCoreServiceProvider);
+  ASSERT_TRUE(await(bridge.setup()));
+
+  const RecoveryRequest request{
+      core.addNode("Rescue").link("r"),       "POST",       service.url("origin1") + "/api/nothing",
+      {{"Content-Type", "application/json"}}, R"({"a":1})", 15000};
+  const auto recover = [&] {
+    return await(bridge.coreInterface().client().recoverControl(app, request, 60s));
+  };
+  EXPECT_EQ(recover().statusCode, 404);
+  EXPECT_EQ(service.journal("/api/nothing").at(0).body, request.body);
+  service.setFault("origin1", sandbox::Fault::untrustedCertificate);
+  EXPECT_THROW(recover(), GrpcError);
 }
 
 TEST_F(CoreJourneyTraffic, LinksAndOutboundsAreReadAndTheRestRefused) {

@@ -22,6 +22,7 @@ SandboxCore::SandboxCore(TestContainer& container)
                                     {.mixed = sandbox::freePort(), .control = sandbox::freePort()})),
       m_directories(container.directories) {
   container.deployment.connectionTestUrl = witness.url();
+  qputenv("VESK_SANDBOX_CA", container.deployment.extraCa.toUtf8());
 }
 
 SandboxCore::~SandboxCore() {

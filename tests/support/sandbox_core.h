@@ -27,7 +27,8 @@ struct Calls {
 
 class SandboxCore {
 public:
-  // Also makes `witness` the address by which the core measures delays.
+  // Fill in the container's deployment first: the core trusts its extra CA, and `witness` becomes its address
+  // for measuring delays.
   explicit SandboxCore(TestContainer& container);
   ~SandboxCore();
 
