@@ -7,29 +7,29 @@
 
 #include "base/files.h"
 #include "base/result.h"
+#include "platform/file_protection.h"
 
 namespace vesk {
+namespace {
+
+void store(const QString& path, const QByteArray& token) {
+  if (attempt([&] { replaceFile(path, token, FileAccess::ownerOnly); })) return;
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly, QFile::ReadOwner | QFile::WriteOwner)) file.write(token);
+}
+
+}  // namespace
 
 QString CoreGrpcAuth::loadOrCreateToken(const QString& baseDir) {
   static const QRegularExpression kAccepted("^[0-9a-fA-F]{32,128}$");
   const QString path = QDir(baseDir).filePath(".grpc_auth_token");
-  const auto store = [&](const QByteArray& content) {
+  QString token = QString::fromUtf8(attempt([&] { return readFile(path); }).value_or(QByteArray())).trimmed();
+  if (!token.contains(kAccepted)) {
+    token = generateSecureTokenHex();
     QDir().mkpath(baseDir);
-    return attempt([&] { replaceFile(path, content, FileAccess::ownerOnly); }).has_value();
-  };
-
-  const QByteArray content = attempt([&] { return readFile(path); }).value_or(QByteArray());
-  if (QString token = QString::fromUtf8(content).trimmed(); token.contains(kAccepted)) {
-    // Earlier versions left the file open to others.
-    if (QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther)) store(content);
-    return token;
+    store(path, token.toLatin1());
   }
-
-  QString token = generateSecureTokenHex();
-  if (QFile file(path);
-      !store(token.toLatin1()) && file.open(QIODevice::WriteOnly, QFile::ReadOwner | QFile::WriteOwner)) {
-    file.write(token.toLatin1());
-  }
+  restrictToOwner(path);  // Also a file that an earlier version left open.
   return token;
 }
 
