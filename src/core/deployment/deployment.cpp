@@ -18,6 +18,8 @@ Deployment Deployment::parse(const QByteArray& json) {
   reader.read("directDnsAddress", deployment.directDnsAddress, DeploymentReader::text);
   reader.read("formerDirectDnsAddresses", deployment.formerDirectDnsAddresses, DeploymentReader::text);
   reader.read("builtinFallbackNodes", deployment.builtinFallbackNodes, DeploymentReader::link);
+  reader.read("serviceDomain", deployment.serviceDomain, DeploymentReader::host);
+  reader.read("ipv6ProbeAddresses", deployment.ipv6ProbeAddresses, DeploymentReader::text);
   reader.read("origins", deployment.origins, DeploymentReader::httpsUrl);
   reader.read("walledHosts", deployment.walledHosts, DeploymentReader::host);
   reader.read("subscriptionHosts", deployment.subscriptionHosts, DeploymentReader::host);

@@ -26,6 +26,8 @@ struct Deployment {
   QStringList formerDirectDnsAddresses;  // Its defaults in earlier versions.
 
   QStringList builtinFallbackNodes;  // Share links, for a client that has no profile yet.
+  QString serviceDomain;             // A profile's name that contains it is not shown.
+  QStringList ipv6ProbeAddresses;    // Always reachable on port 443.
 
   QStringList origins;            // Of the service's API, in the order to try.
   QStringList walledHosts;        // Hosts that are widely blocked: their origins are tried last.

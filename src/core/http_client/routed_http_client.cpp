@@ -46,7 +46,7 @@ bool holdsNoSubscription(const QString& path) {
 void redirect(HttpRequest& request, const QString& location) {
   const QUrl target = request.url.resolved(QUrl(location)).adjusted(QUrl::RemoveUserInfo);
   if (originOf(target) != originOf(request.url)) {
-    request.headers.removeIf([](const auto& header) { return header.first.toLower() == "authorization"; });
+    request.headers.removeIf([](const auto& header) { return header.first.toLower() == "authorization" || header.first.toLower() == "x-device-id"; });
   }
   request.url = target;
 }
@@ -103,7 +103,7 @@ Task<HttpResponse> RoutedHttpClient::get(QString url) {
 Task<HttpResponse> RoutedHttpClient::download(QString url, QString savePath, FetchOptions options) {
   const HttpRequest request = makeRequest(url, options);
   const auto save = [&](const HttpRequest& routed) {
-    return fetchToFile(routed, savePath, options.followRedirects);
+    return fetchToFile(routed, savePath, options);
   };
   const QString origin = originOf(request.url);
   const int port = m_proxyPort;
@@ -180,18 +180,18 @@ Task<HttpResponse> RoutedHttpClient::fetchProxyFirst(HttpRequest request, int po
   co_return co_await fetch(request);
 }
 
-Task<HttpResponse> RoutedHttpClient::fetchToFile(HttpRequest request, QString savePath,
-                                                 bool followRedirects) {
+Task<HttpResponse> RoutedHttpClient::fetchToFile(HttpRequest request, QString savePath, FetchOptions options) {
   QDir().mkpath(QFileInfo(savePath).path());
   const auto file = std::make_shared<QSaveFile>(savePath);
   const auto check = [file](bool succeeded) {
     if (!succeeded) throw FileError(concat("Cannot write ", file->fileName(), ": ", file->errorString()));
   };
   check(file->open(QIODevice::WriteOnly));
-  request.sink = [file, check](const HttpResponse&, const QByteArray& piece) {
+  request.sink = [file, check, limit = options.sizeLimit](const HttpResponse&, const QByteArray& piece) {
+    if (limit && file->pos() + piece.size() > *limit) throw FormatError("The download is too large");
     check(file->write(piece) == piece.size());
   };
-  const HttpResponse response = co_await fetch(request, followRedirects);
+  const HttpResponse response = co_await fetch(request, options.followRedirects);
   check(file->commit());
   co_return response;
 }

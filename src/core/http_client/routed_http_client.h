@@ -17,6 +17,7 @@ struct FetchOptions {
   // failure.
   bool directFirst = false;
   bool followRedirects = true;
+  std::optional<qint64> sizeLimit;  // A download that grows beyond it throws a FormatError.
 };
 
 class RoutedHttpClient : public Owner {
@@ -46,7 +47,7 @@ private:
   Task<HttpResponse> withRetries(Attempt attempt, CancelToken cancelToken);
   Task<HttpResponse> fetch(HttpRequest request, bool followRedirects = true);
   Task<HttpResponse> fetchProxyFirst(HttpRequest request, int port);
-  Task<HttpResponse> fetchToFile(HttpRequest request, QString savePath, bool followRedirects);
+  Task<HttpResponse> fetchToFile(HttpRequest request, QString savePath, FetchOptions options);
 
   Clock& m_clock;
   HttpTransport& m_transport;

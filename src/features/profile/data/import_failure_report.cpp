@@ -1,6 +1,6 @@
 #include "features/profile/data/import_failure_report.h"
 
-#include "core/app_info/app_info.h"
+#include "base/text.h"
 #include "core/model/http_error.h"
 #include "features/control_plane/data/client_events.h"
 #include "features/control_plane/data/pool_probes.h"
@@ -22,15 +22,11 @@ QString reasonOf(const ProfileFailure& failure) {
 
 void reportImportFailure(Container& container, const QString& url, const ProfileFailure& failure) {
   if (failure.kind() == ProfileFailure::Kind::cancelByUser) return;
-  const AppInfoEntity& app = container.get(appInfoProvider);
   const QString reason = reasonOf(failure);
   container.get(clientEventsProvider)
       .reportClientEvent({"sub_import_fail",
                           {{"reason", reason},
                            {"host", QUrl(url).host()},
-                           {"platform", "windows"},
-                           {"os", app.operatingSystemVersion},
-                           {"app", concat(app.version, "+", app.buildNumber)},
                            {"err", truncated(failure.message(), 200)}}});
   if (reason != "network") return;
 
