@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "app/core_wiring.h"
+#include "app/post_start_tasks.h"
 #include "app/startup_step.h"
 #include "core/analytics/analytics_controller.h"
 #include "core/analytics/provider_log_observer.h"
@@ -13,9 +14,12 @@
 #include "core/preferences/general_preferences.h"
 #include "core/preferences/preferences_migration.h"
 #include "core/utils/region_detector.h"
-#include "features/control_plane/data/endpoint_discovery.h"
+#include "features/connection/notifier/connection_wrapper.h"
 #include "features/control_plane/data/subscription_hosts.h"
 #include "features/log/log_repository.h"
+#include "features/profile/data/profile_repository.h"
+#include "features/profile/notifier/active_profile.h"
+#include "features/profile/notifier/profiles_update_notifier.h"
 #include "kestrincore/kestrin_core_service.h"
 #include "kestrincore/options/config_options.h"
 #include "platform/host.h"
@@ -29,7 +33,6 @@ constexpr Duration kLongestWaitForCore = 1500ms;
 Task<void> openFiles(Container& container) {
   co_await initStep(container, "directories", creating(container, appDirectoriesProvider));
   co_await container.get(sharedPreferencesProvider).open();
-  container.get(endpointDiscoveryProvider).refreshEndpoints();
   co_await container.get(subscriptionHostsProvider)
       .configureCoreEndpointPolicy(container.get(appDirectoriesProvider).baseDir.path());
 
@@ -77,9 +80,13 @@ Task<void> openRepositories(Container& container) {
     if (const auto ready = container.get(logRepositoryProvider).init(); !ready) throw ready.error();
     return readyTask();
   });
+  const auto profiles = initStep(container, "profile repository", [&] {
+    if (const auto ready = container.get(profileRepositoryProvider).init(); !ready) throw ready.error();
+    return readyTask();
+  });
   const auto translations =
       initStep(container, "translations", creating(container, localePreferencesProvider));
-  co_await whenAll(logs, translations);
+  co_await whenAll(logs, profiles, translations);
 }
 
 Task<void> detectRegionOnce(Container& container) {
@@ -101,6 +108,11 @@ Task<void> initCore(Container& container) {
                       [&] { return container.get(kestrinCoreServiceProvider).init(); });
 }
 
+Task<void> loadActiveProfile(Container& container) {
+  const auto state = container.get(activeProfileProvider).state();
+  (co_await state.until([](const auto& profile) { return !profile.isLoading(); })).value();
+}
+
 }  // namespace
 
 Task<void> lazyBootstrap(Container& container) {
@@ -108,6 +120,7 @@ Task<void> lazyBootstrap(Container& container) {
   logs.preInit();
   logs.installErrorHooks();
   const Stopwatch stopwatch(container.get(clockProvider));
+  const SubscriptionTask subscriptionTask = fetchStartupSubscriptionUrl(container);
 
   co_await openFiles(container);
   co_await loadSettings(container);
@@ -124,11 +137,16 @@ Task<void> lazyBootstrap(Container& container) {
   }
 
   const Task<void> coreTask = initCore(container);
-  co_await whenAny(coreTask, container.get(clockProvider).delay(kLongestWaitForCore));
+  const Task<void> profileTask =
+      safeInitStep(container, "active profile", [&] { return loadActiveProfile(container); }, 1s);
+  co_await whenAll(profileTask, whenAny(coreTask, container.get(clockProvider).delay(kLongestWaitForCore)));
 
   loggy.info("bootstrap took [", stopwatch.milliseconds(), "ms]");
   container.setObserver(std::make_unique<ProviderLogObserver>());
+  container.get(connectionWrapperProvider);
+  container.get(foregroundProfilesUpdateNotifierProvider);
   container.get(hostProvider).embed(std::make_unique<QWidget>());
+  postSplashTasks(container, subscriptionTask, coreTask);
 }
 
 }  // namespace vesk

@@ -24,7 +24,8 @@ Task<void> addSubscription(Container& container, QString url) {
     const auto added = co_await repository.upsertRemote(url);
     if (added) break;
     loggy.warning("auto-add subscription attempt ", attempt, "/3 failed: ", added.error());
-    if (attempt == kAttempts) co_return loggy.warning("auto-add subscription failed after 3 attempts, will retry on connect");
+    if (attempt == kAttempts)
+      co_return loggy.warning("auto-add subscription failed after 3 attempts, will retry on connect");
     co_await container.get(clockProvider).delay(attempt * 1s);
   }
   loggy.info("subscription auto-added");
@@ -48,7 +49,8 @@ Task<void> addFallbackNodes(Container& container) {
     co_return loggy.warning("bootstrap nodes import failed: ", added.error());
   }
   loggy.info("bootstrap nodes imported successfully");
-  if (const auto id = co_await adoptFallbackProfile(container, url)) loggy.info("bootstrap profile set as active: ", *id);
+  if (const auto id = co_await adoptFallbackProfile(container, url))
+    loggy.info("bootstrap profile set as active: ", *id);
 }
 
 Task<void> scheduleReplacement(Container& container) {
@@ -82,10 +84,12 @@ Task<void> postSplashTasks(Container& container, SubscriptionTask subscriptionTa
     co_await whenAny(coreTask, clock.delay(20s));
 
     if (const auto url = subscriptionTask.isDone() ? subscriptionTask.result() : std::nullopt) {
-      co_await safeInitStep(container, "auto-add subscription", [&] { return addSubscription(container, *url); });
+      co_await safeInitStep(container, "auto-add subscription",
+                            [&] { return addSubscription(container, *url); });
     }
     co_await safeInitStep(container, "bootstrap-nodes-fallback", [&] { return addFallbackNodes(container); });
-    co_await safeInitStep(container, "bootstrap-replace-check", [&] { return scheduleReplacement(container); });
+    co_await safeInitStep(container, "bootstrap-replace-check",
+                          [&] { return scheduleReplacement(container); });
   } catch (const std::exception&) {
     loggy.error("post-splash tasks error", std::current_exception());
   }

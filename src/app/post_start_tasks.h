@@ -11,7 +11,8 @@ using SubscriptionTask = Task<std::optional<QString>>;
 // Registers the device if need be, and gives the address of the account's subscription. Never throws.
 SubscriptionTask fetchStartupSubscriptionUrl(Container& container);
 
-// Imports that subscription; without any profile, the fallback nodes, which are replaced when the service answers.
+// Imports that subscription; without any profile, the fallback nodes, which are replaced when the service
+// answers.
 Task<void> postSplashTasks(Container& container, SubscriptionTask subscriptionTask, Task<void> coreTask);
 
 }  // namespace vesk

@@ -46,7 +46,9 @@ bool holdsNoSubscription(const QString& path) {
 void redirect(HttpRequest& request, const QString& location) {
   const QUrl target = request.url.resolved(QUrl(location)).adjusted(QUrl::RemoveUserInfo);
   if (originOf(target) != originOf(request.url)) {
-    request.headers.removeIf([](const auto& header) { return header.first.toLower() == "authorization" || header.first.toLower() == "x-device-id"; });
+    request.headers.removeIf([](const auto& header) {
+      return header.first.toLower() == "authorization" || header.first.toLower() == "x-device-id";
+    });
   }
   request.url = target;
 }
@@ -102,9 +104,7 @@ Task<HttpResponse> RoutedHttpClient::get(QString url) {
 
 Task<HttpResponse> RoutedHttpClient::download(QString url, QString savePath, FetchOptions options) {
   const HttpRequest request = makeRequest(url, options);
-  const auto save = [&](const HttpRequest& routed) {
-    return fetchToFile(routed, savePath, options);
-  };
+  const auto save = [&](const HttpRequest& routed) { return fetchToFile(routed, savePath, options); };
   const QString origin = originOf(request.url);
   const int port = m_proxyPort;
 
@@ -180,7 +180,8 @@ Task<HttpResponse> RoutedHttpClient::fetchProxyFirst(HttpRequest request, int po
   co_return co_await fetch(request);
 }
 
-Task<HttpResponse> RoutedHttpClient::fetchToFile(HttpRequest request, QString savePath, FetchOptions options) {
+Task<HttpResponse> RoutedHttpClient::fetchToFile(HttpRequest request, QString savePath,
+                                                 FetchOptions options) {
   QDir().mkpath(QFileInfo(savePath).path());
   const auto file = std::make_shared<QSaveFile>(savePath);
   const auto check = [file](bool succeeded) {

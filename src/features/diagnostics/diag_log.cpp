@@ -24,7 +24,8 @@ QByteArray gzip(QByteArray bytes) {
   constexpr int kLevel = 6;
   constexpr int kGzipFormat = MAX_WBITS + 16;
   z_stream stream{};
-  if (deflateInit2(&stream, kLevel, Z_DEFLATED, kGzipFormat, 8, Z_DEFAULT_STRATEGY) != Z_OK) throw std::bad_alloc();
+  if (deflateInit2(&stream, kLevel, Z_DEFLATED, kGzipFormat, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    throw std::bad_alloc();
   QByteArray packed(static_cast<qsizetype>(deflateBound(&stream, bytes.size())), Qt::Uninitialized);
   stream.next_in = reinterpret_cast<Bytef*>(bytes.data());
   stream.avail_in = bytes.size();
@@ -58,8 +59,8 @@ QString collect(Container& container) {
   const QString sections = section(paths.appFile()) + section(paths.coreFile());
   if (sections.isEmpty()) return {};
   const AppInfoEntity& app = container.get(appInfoProvider);
-  return redact(concat("app=", app.version, "+", app.buildNumber, " platform=windows os=", app.operatingSystemVersion,
-                       "\n", sections));
+  return redact(concat("app=", app.version, "+", app.buildNumber,
+                       " platform=windows os=", app.operatingSystemVersion, "\n", sections));
 }
 
 Task<std::optional<QString>> upload(Container& container, QString note) {
@@ -69,10 +70,13 @@ Task<std::optional<QString>> upload(Container& container, QString note) {
   Json body{{"gz", gzip(text.toUtf8()).toBase64().toStdString()}};
   if (!note.isEmpty()) body["note"] = note;
   HttpHeaders headers{{"Content-Type", "application/json"}};
-  if (const auto token = container.get(sessionProvider).token()) headers.append({"Authorization", "Bearer " + *token});
+  if (const auto token = container.get(sessionProvider).token())
+    headers.append({"Authorization", "Bearer " + *token});
 
-  const ApiResponse response = co_await container.get(serviceApiProvider)
-                                   .postWithFallback({.path = "/api/client/log", .headers = headers, .body = encodeJson(body), .timeout = 12s});
+  const ApiResponse response =
+      co_await container.get(serviceApiProvider)
+          .postWithFallback(
+              {.path = "/api/client/log", .headers = headers, .body = encodeJson(body), .timeout = 12s});
   const Json id = field(jsonBody(response), "id");
   co_return response && response->isSuccess() && !id.is_null() ? std::optional(toText(id)) : std::nullopt;
 }

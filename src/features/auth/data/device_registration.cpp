@@ -1,10 +1,9 @@
 #include "features/auth/data/device_registration.h"
 
-#include <QRandomGenerator>
-
 #include "core/preferences/preference_store.h"
 #include "features/auth/data/auth_service.h"
 #include "features/auth/data/error_texts.h"
+#include "features/auth/data/install_id.h"
 
 namespace vesk {
 namespace {
@@ -14,12 +13,6 @@ QString storedOr(PreferenceStore& store, const QString& key, const QString& fres
   return store.getLoose<QString>(key).value_or(fresh);
 }
 
-QString randomId() {
-  std::array<quint32, 4> words;
-  QRandomGenerator::system()->generate(words.begin(), words.end());
-  return QByteArray(reinterpret_cast<const char*>(words.data()), sizeof words).toHex();
-}
-
 }  // namespace
 
 DeviceRegistration::DeviceRegistration(Container& container)
@@ -27,7 +20,7 @@ DeviceRegistration::DeviceRegistration(Container& container)
 
 QString DeviceRegistration::deviceId() {
   PreferenceStore& store = m_container.get(sharedPreferencesProvider);
-  return storedOr(store, "vesk_device_id", storedOr(store, "vesk_install_id", randomId()));
+  return storedOr(store, "vesk_device_id", getInstallId(m_container));
 }
 
 Task<std::optional<QString>> DeviceRegistration::deviceRegister() {
@@ -41,6 +34,7 @@ Task<RegistrationResult> DeviceRegistration::deviceRegisterInner(RegistrationOpt
 
   const ApiResponse response = co_await m_auth.api().postWithFallback(
       {"/api/auth/device-register", AuthService::signInHeaders(), encodeJson(body)});
+  m_rateLimited = hasStatus(response, 429);
   if (!hasStatus(response, 200)) co_return {.err = refusalText(response, "errRegister")};
   const auto token = looseField<QString>(jsonBody(response), "access_token");
   if (!token || token->isEmpty()) co_return {.err = statusText("errServer", 200)};

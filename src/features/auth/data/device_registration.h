@@ -27,11 +27,15 @@ public:
   Task<std::optional<QString>> deviceRegister();
   Task<RegistrationResult> deviceRegisterInner(RegistrationOptions options = {});
 
+  // The last registration was refused with 429.
+  bool wasRateLimited() const { return m_rateLimited; }
+
 private:
   QString deviceId();
 
   Container& m_container;
   AuthService& m_auth;
+  bool m_rateLimited = false;
 };
 
 inline constexpr Provider<DeviceRegistration> deviceRegistrationProvider{"deviceRegistrationProvider"};

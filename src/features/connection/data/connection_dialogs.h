@@ -1,4 +1,5 @@
-// What the connection asks of the user. The shell draws it; until there is one, every dialog counts as dismissed.
+// What the connection asks of the user. The shell draws it; until there is one, every dialog counts as
+// dismissed.
 #pragma once
 
 #include "base/container.h"

@@ -32,7 +32,9 @@ ConnectionResult orUnexpected(const CoreResult& result) {
 }  // namespace
 
 ConnectionRepository::ConnectionRepository(Container& container)
-    : m_container(container), m_clock(container.get(clockProvider)), m_core(container.get(kestrinCoreServiceProvider)) {}
+    : m_container(container),
+      m_clock(container.get(clockProvider)),
+      m_core(container.get(kestrinCoreServiceProvider)) {}
 
 Stream<ConnectionStatus> ConnectionRepository::watchConnectionStatus() {
   return Stream<ConnectionStatus>([this](const Sink<ConnectionStatus>& sink) {
@@ -93,7 +95,8 @@ Task<ConnectionResult> ConnectionRepository::setup() {
 }
 
 Task<ConnectionResult> ConnectionRepository::applyConfigOption(ProfileEntity profile) {
-  const auto options = m_container.get(configOptionRepositoryProvider).fullOptionsOverrided(profile.profileOverride);
+  const auto options =
+      m_container.get(configOptionRepositoryProvider).fullOptionsOverrided(profile.profileOverride);
   if (!options) co_return fail(ConnectionFailure::invalidConfigOption(options.error()));
   try {
     WarpLicenseNotifier& license = m_container.get(warpLicenseNotifierProvider);

@@ -14,10 +14,12 @@ ConnectionErrorTexts friendlyConnError(const ConnectionFailure& failure, bool ro
 
   if (isRootTunError(text) ||
       (rootMode && (lacksVpnPermission || text.contains("tun") || text.contains("permission denied")))) {
-    if (isRootSuDeniedError(text)) return {"root_tun_failed", serviceText("connRootSuTitle"), serviceText("connRootSuMsg")};
+    if (isRootSuDeniedError(text))
+      return {"root_tun_failed", serviceText("connRootSuTitle"), serviceText("connRootSuMsg")};
     return {"root_tun_failed", serviceText("connRootTunTitle"), serviceText("connRootTunMsg")};
   }
-  if (lacksVpnPermission) return {"vpn_permission", serviceText("connVpnPermTitle"), serviceText("connVpnPermMsg")};
+  if (lacksVpnPermission)
+    return {"vpn_permission", serviceText("connVpnPermTitle"), serviceText("connVpnPermMsg")};
   if (isMacosTunAuthCancelled(text)) {
     return {kTunCancelledHint, serviceTextOr("connMacTunCancelTitle", "TUN Cancelled"),
             serviceTextOr("connMacTunCancelMsg", "Switched back to System Proxy.")};

@@ -23,12 +23,16 @@ bool isSameContent(const ProfileEntity& profile, const std::optional<ProfileEnti
 // Following the core and the profile
 
 ConnectionNotifier::ConnectionNotifier(Container& container)
-    : m_container(container), m_repository(container.get(connectionRepositoryProvider)), m_advisor(container) {
+    : m_container(container),
+      m_repository(container.get(connectionRepositoryProvider)),
+      m_advisor(container) {
   m_state.listen(this, [this] { m_container.get(serviceRunningProvider).set(is(Kind::connected)); });
   container.get(ConfigOptions::controlPort).listen(this, [this] {
     if (is(Kind::connected)) routeControlPlane(true);
   });
-  container.get(activeProfileProvider).profile().listen(this, std::bind_front(&ConnectionNotifier::followProfile, this));
+  container.get(activeProfileProvider)
+      .profile()
+      .listen(this, std::bind_front(&ConnectionNotifier::followProfile, this));
   container.get(coreRestartSignalProvider).value().listen(this, [this] { subscribe(); });
   subscribe();
 }
@@ -40,7 +44,8 @@ bool ConnectionNotifier::is(Kind kind) const {
 // The last status stands until the new subscription delivers one.
 void ConnectionNotifier::subscribe() {
   m_subscription.renewLife();
-  m_repository.watchConnectionStatus().listen(m_subscription, [this](const auto& status) { takeStatus(status); });
+  m_repository.watchConnectionStatus().listen(m_subscription,
+                                              [this](const auto& status) { takeStatus(status); });
 }
 
 void ConnectionNotifier::takeStatus(const ConnectionStatus& status) {
@@ -55,7 +60,8 @@ void ConnectionNotifier::takeStatus(const ConnectionStatus& status) {
 
 void ConnectionNotifier::routeControlPlane(bool connected) {
   const int port = m_container.get(ConfigOptions::controlPort).get();
-  m_container.get(controlPlaneHttpProvider).setEndpointProxyPort(connected ? std::optional(port) : std::nullopt);
+  m_container.get(controlPlaneHttpProvider)
+      .setEndpointProxyPort(connected ? std::optional(port) : std::nullopt);
 }
 
 void ConnectionNotifier::followProfile(const std::optional<ProfileEntity>& before,
@@ -107,7 +113,8 @@ Task<void> ConnectionNotifier::mayConnect() {
 // An error state says nothing about the core, so that is asked too.
 Task<void> ConnectionNotifier::abortConnection() {
   const CoreState core = m_container.get(kestrinCoreServiceProvider).currentStatus().state;
-  if (!is(Kind::connected) && !is(Kind::connecting) && core != CoreState::started && core != CoreState::starting) {
+  if (!is(Kind::connected) && !is(Kind::connecting) && core != CoreState::started &&
+      core != CoreState::starting) {
     co_return;
   }
   loggy.debug("aborting connection");
@@ -115,8 +122,9 @@ Task<void> ConnectionNotifier::abortConnection() {
 }
 
 void ConnectionNotifier::connect() {
-  m_connectGuard.run([this] { return connectThrottled(); },
-                     [] { loggy.debug("connect called while another connect/disconnect is still running, ignoring"); });
+  m_connectGuard.run(
+      [this] { return connectThrottled(); },
+      [] { loggy.debug("connect called while another connect/disconnect is still running, ignoring"); });
 }
 
 Task<void> ConnectionNotifier::connectThrottled() {
@@ -125,7 +133,8 @@ Task<void> ConnectionNotifier::connectThrottled() {
   if (!profile) co_return loggy.info("no active profile, not connecting");
 
   m_connectingWith = profile;
-  const auto result = co_await m_repository.connect(*profile, m_container.get(Preferences::disableMemoryLimit).get());
+  const auto result =
+      co_await m_repository.connect(*profile, m_container.get(Preferences::disableMemoryLimit).get());
   if (!result) handleConnectFailure(result.error(), attempt);
 }
 
@@ -175,7 +184,8 @@ Task<void> ConnectionNotifier::doReconnect(std::optional<ProfileEntity> profile,
   m_reconnecting = true;
   const Finally over([this] { m_reconnecting = false; });
   co_await m_container.get(Preferences::startedByUser).update(true);
-  const auto result = co_await m_repository.reconnect(*profile, m_container.get(Preferences::disableMemoryLimit).get());
+  const auto result =
+      co_await m_repository.reconnect(*profile, m_container.get(Preferences::disableMemoryLimit).get());
   if (result) co_return;
   handleReconnectFailure(result.error(), options.silent);
   notApplied("reconnect failed");

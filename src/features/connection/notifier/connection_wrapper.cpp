@@ -17,7 +17,9 @@ constexpr Logger loggy{"ConnectionWrapperState"};
 
 ConnectionWrapper::ConnectionWrapper(Container& container)
     : m_container(container), m_connection(container.get(connectionNotifierProvider)) {
-  container.get(configOptionNotifierProvider).reconnectRequests().listen(this, [this](auto) { reconnectForOptions(); });
+  container.get(configOptionNotifierProvider).reconnectRequests().listen(this, [this](auto) {
+    reconnectForOptions();
+  });
   if (container.get(Preferences::connectOnStart).get()) connectOnStart();
 }
 

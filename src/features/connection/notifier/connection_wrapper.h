@@ -1,5 +1,5 @@
-// What the connection does by itself once the interface is up: it connects at the start if the user asked for that,
-// and reconnects when the core's options change.
+// What the connection does by itself once the interface is up: it connects at the start if the user asked for
+// that, and reconnects when the core's options change.
 #pragma once
 
 #include "base/container.h"

@@ -16,9 +16,11 @@ constexpr int kWarpFailuresBeforeAsking = 2;
 }  // namespace
 
 ConnectionErrorTexts FailureAdvisor::advise(const ConnectionFailure& failure) {
-  const ConnectionErrorTexts texts = friendlyConnError(failure, m_container.get(Preferences::rootModeEnabled).get());
+  const ConnectionErrorTexts texts =
+      friendlyConnError(failure, m_container.get(Preferences::rootModeEnabled).get());
   auto& mode = m_container.get(ConfigOptions::serviceMode);
-  if (texts.hint == kTunCancelledHint && mode.get() == ServiceMode::tun) mode.update(ServiceMode::systemProxy);
+  if (texts.hint == kTunCancelledHint && mode.get() == ServiceMode::tun)
+    mode.update(ServiceMode::systemProxy);
   return texts;
 }
 
@@ -26,11 +28,13 @@ Task<void> FailureAdvisor::showError(const ConnectionErrorTexts& texts) {
   return m_container.get(connectionDialogsProvider).showConnectionError(texts.title, texts.message);
 }
 
-void FailureAdvisor::reportCoreFail(const ConnectionFailure& failure, const QString& where, const QString& hint) {
+void FailureAdvisor::reportCoreFail(const ConnectionFailure& failure, const QString& where,
+                                    const QString& hint) {
   const auto [kind, err] = failureKindAndErr(failure);
   m_container.get(clientEventsProvider)
-      .reportClientEvent({"core_start_fail",
-                          {{"where", where}, {"kind", kind}, {"hint", hint}, {"err", truncated(err, kLongestFailureText)}}});
+      .reportClientEvent(
+          {"core_start_fail",
+           {{"where", where}, {"kind", kind}, {"hint", hint}, {"err", truncated(err, kLongestFailureText)}}});
 }
 
 Task<void> FailureAdvisor::maybeSuggestDisablingWarp(ConnectionFailure failure) {
@@ -40,9 +44,10 @@ Task<void> FailureAdvisor::maybeSuggestDisablingWarp(ConnectionFailure failure) 
   if (m_warpFailStreak < (termsRefused ? 1 : kWarpFailuresBeforeAsking)) co_return;
 
   try {
-    const bool turnOff = co_await m_container.get(connectionDialogsProvider)
-                             .showConfirmation(serviceText("connWarpRetryTitle"), serviceText("connWarpRetryMsg"),
-                                               serviceText("connWarpTurnOff"));
+    const bool turnOff =
+        co_await m_container.get(connectionDialogsProvider)
+            .showConfirmation(serviceText("connWarpRetryTitle"), serviceText("connWarpRetryMsg"),
+                              serviceText("connWarpTurnOff"));
     m_warpFailStreak = 0;
     if (!turnOff) co_return;
     co_await warp.update(false);

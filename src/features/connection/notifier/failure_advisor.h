@@ -8,14 +8,15 @@ namespace vesk {
 
 class FailureAdvisor : public Owner {
 public:
-  explicit FailureAdvisor(Container& container) : Owner(container), m_container(container) {}
+  explicit FailureAdvisor(Container& container) : Owner(&container), m_container(container) {}
 
   // A cancelled prompt for TUN also switches back to the system proxy, as the texts then say.
   ConnectionErrorTexts advise(const ConnectionFailure& failure);
   Task<void> showError(const ConnectionErrorTexts& texts);
   void reportCoreFail(const ConnectionFailure& failure, const QString& where, const QString& hint);
 
-  // Asks from the second failure in a row with WARP on, and at once when its terms were refused. Never throws.
+  // Asks from the second failure in a row with WARP on, and at once when its terms were refused. Never
+  // throws.
   Task<void> maybeSuggestDisablingWarp(ConnectionFailure failure);
   void resetWarpFailStreak() { m_warpFailStreak = 0; }
 

@@ -19,9 +19,9 @@ Task<std::optional<QString>> AccountSubscription::getSubscription(Duration timeo
   const int account = auth.session().accountGeneration().get();
   QString reason;
   try {
-    const ApiResponse response =
-        (co_await auth.withReauth([&] { return clock.withTimeout(auth.get("/api/user/subscription"), timeout); }))
-            .response;
+    const ApiResponse response = (co_await auth.withReauth([&] {
+                                   return clock.withTimeout(auth.get("/api/user/subscription"), timeout);
+                                 })).response;
     // The answer is the previous account's.
     if (account != auth.session().accountGeneration().get()) {
       co_return auth.session().isLoggedIn() ? co_await getSubscription(timeout) : std::nullopt;

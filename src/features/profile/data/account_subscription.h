@@ -10,8 +10,8 @@ class AccountSubscription : public Owner {
 public:
   explicit AccountSubscription(Container& container) : m_container(container) {}
 
-  // The address. None when the service gives no answer, which is reported; empty when its answer names no address.
-  // `timeout` limits each request.
+  // The address. None when the service gives no answer, which is reported; empty when its answer names no
+  // address. `timeout` limits each request.
   Task<std::optional<QString>> getSubscription(Duration timeout);
 
   // A subscription from this service, as opposed to another provider's or the fallback nodes.

@@ -24,8 +24,8 @@ Task<std::optional<QString>> adoptFallbackProfile(Container& container, QString 
   ProfileRepository& repository = container.get(profileRepositoryProvider);
   const QList<ProfileEntity> profiles = co_await repository.allOrNone();
   const auto fallback = findSubscription(profiles, url);
-  const bool anotherIsActive =
-      std::ranges::any_of(profiles, [](const auto& profile) { return profile.active && !isBootstrapProfile(profile); });
+  const bool anotherIsActive = std::ranges::any_of(
+      profiles, [](const auto& profile) { return profile.active && !isBootstrapProfile(profile); });
 
   const bool activated = fallback && !anotherIsActive && co_await repository.setAsActive(fallback->id);
   co_await container.get(sharedPreferencesProvider).setBool(kBootstrapImportedKey, true);

@@ -17,7 +17,8 @@ struct FallbackNodes {
   QStringList links;
 };
 
-// Marks the stored fallback profile as imported, and makes it the active one unless another is. Gives its id then.
+// Marks the stored fallback profile as imported, and makes it the active one unless another is. Gives its id
+// then.
 Task<std::optional<QString>> adoptFallbackProfile(Container& container, QString url);
 
 }  // namespace vesk

@@ -14,7 +14,8 @@ QString reasonOf(const ProfileFailure& failure) {
       "socket|timed out|timeout|connection|handshake|certificate|failed host lookup");
   if (failure.kind() == ProfileFailure::Kind::invalidConfig) return "invalid_config";
   if (failure.kind() == ProfileFailure::Kind::notFound) return "not_found";
-  const bool isNetwork = isError<HttpClientError>(failure.error()) || failure.message().toLower().contains(network);
+  const bool isNetwork =
+      isError<HttpClientError>(failure.error()) || failure.message().toLower().contains(network);
   return isNetwork ? "network" : "unexpected";
 }
 
@@ -24,10 +25,9 @@ void reportImportFailure(Container& container, const QString& url, const Profile
   if (failure.kind() == ProfileFailure::Kind::cancelByUser) return;
   const QString reason = reasonOf(failure);
   container.get(clientEventsProvider)
-      .reportClientEvent({"sub_import_fail",
-                          {{"reason", reason},
-                           {"host", QUrl(url).host()},
-                           {"err", truncated(failure.message(), 200)}}});
+      .reportClientEvent(
+          {"sub_import_fail",
+           {{"reason", reason}, {"host", QUrl(url).host()}, {"err", truncated(failure.message(), 200)}}});
   if (reason != "network") return;
 
   PoolProbes& probes = container.get(poolProbesProvider);

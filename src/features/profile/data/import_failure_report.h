@@ -1,4 +1,5 @@
-// Tells the service that a subscription could not be imported, and probes its hosts when the network is to blame.
+// Tells the service that a subscription could not be imported, and probes its hosts when the network is to
+// blame.
 #pragma once
 
 #include "base/container.h"

@@ -9,8 +9,9 @@ namespace vesk {
 
 bool isGlobalUnicastIpv6(const QHostAddress& address) {
   if (address.protocol() != QAbstractSocket::IPv6Protocol) return false;
-  return std::ranges::none_of(std::array{"::/127", "::ffff:0:0/96", "fc00::/7", "fe80::/10", "ff00::/8"},
-                              [&](const char* subnet) { return address.isInSubnet(QHostAddress::parseSubnet(subnet)); });
+  return std::ranges::none_of(
+      std::array{"::/127", "::ffff:0:0/96", "fc00::/7", "fe80::/10", "ff00::/8"},
+      [&](const char* subnet) { return address.isInSubnet(QHostAddress::parseSubnet(subnet)); });
 }
 
 bool isTunnelInterfaceName(const QString& name) {
@@ -19,7 +20,8 @@ bool isTunnelInterfaceName(const QString& name) {
 }
 
 Ipv6Probe::Ipv6Probe(Container& container)
-    : m_clock(container.get(clockProvider)), m_targets(container.get(deploymentProvider).ipv6ProbeAddresses) {}
+    : m_clock(container.get(clockProvider)),
+      m_targets(container.get(deploymentProvider).ipv6ProbeAddresses) {}
 
 Task<QString> Ipv6Probe::headerValue() {
   return m_computation.run([this] { return compute(); });

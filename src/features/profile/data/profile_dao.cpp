@@ -20,7 +20,8 @@ void makeRoomIfActive(SqlConnection& sql, const ProfileEntriesCompanion& entry) 
 
 }  // namespace
 
-ProfileDao::ProfileDao(Container& container) : m_db(container.get(dbProvider)), m_clock(container.get(clockProvider)) {}
+ProfileDao::ProfileDao(Container& container)
+    : m_db(container.get(dbProvider)), m_clock(container.get(clockProvider)) {}
 
 Task<ProfileDao::Row> ProfileDao::first(const char* clauses, const QList<SqlValue>& arguments) {
   return m_db.read([clauses, arguments](SqlConnection& sql) { return selectFirst(sql, clauses, arguments); });
@@ -35,12 +36,14 @@ Task<ProfileDao::Row> ProfileDao::getByName(const QString& name) {
 }
 
 Task<ProfileDao::Row> ProfileDao::getByUrl(const QString& url) {
-  return first("WHERE substr(url, 1, length(?1) + 1) IN (?1, ?1 || '?', ?1 || '&', ?1 || '#') ORDER BY url = ?1 DESC",
-               {url});
+  return first(
+      "WHERE substr(url, 1, length(?1) + 1) IN (?1, ?1 || '?', ?1 || '&', ?1 || '#') ORDER BY url = ?1 DESC",
+      {url});
 }
 
 Task<ProfileDao::Row> ProfileDao::getBySubUuid(const QString& uuid) {
-  return first("WHERE instr(lower(url), lower(?)) ORDER BY julianday(last_update) DESC, last_update DESC", {uuid});
+  return first("WHERE instr(lower(url), lower(?)) ORDER BY julianday(last_update) DESC, last_update DESC",
+               {uuid});
 }
 
 Task<ProfileDao::Row> ProfileDao::getActive() {
@@ -48,7 +51,8 @@ Task<ProfileDao::Row> ProfileDao::getActive() {
 }
 
 Stream<ProfileDao::Row> ProfileDao::watchActiveProfile() {
-  return m_db.watch(DbTable::profileEntries, [](SqlConnection& sql) { return selectFirst(sql, "WHERE active"); });
+  return m_db.watch(DbTable::profileEntries,
+                    [](SqlConnection& sql) { return selectFirst(sql, "WHERE active"); });
 }
 
 Stream<QList<ProfileEntry>> ProfileDao::watchAll(SortMode mode) {
@@ -57,7 +61,8 @@ Stream<QList<ProfileEntry>> ProfileDao::watchAll(SortMode mode) {
   const QString order = concat(
       "ORDER BY active DESC, "
       "(ifnull((download + upload) / total, 0) < 1 AND ifnull(julianday(expire) > julianday(?), 1)) DESC, "
-      "julianday(last_update) ", direction, ", last_update ", direction);
+      "julianday(last_update) ",
+      direction, ", last_update ", direction);
   return m_db.watch(DbTable::profileEntries, [order, now = m_clock.now()](SqlConnection& sql) {
     return ProfileEntriesTable::select(sql, order, {now});
   });
@@ -67,7 +72,8 @@ Task<void> ProfileDao::insert(const ProfileEntriesCompanion& entry) {
   return m_db.write(DbTable::profileEntries, [entry](SqlConnection& sql) {
     ProfileEntriesCompanion unique = entry;
     makeRoomIfActive(sql, entry);
-    while (selectFirst(sql, "WHERE name = ?", {unique.name})) *unique.name += toText(QRandomGenerator::global()->bounded(9));
+    while (selectFirst(sql, "WHERE name = ?", {unique.name}))
+      *unique.name += toText(QRandomGenerator::global()->bounded(9));
     ProfileEntriesTable::insert(sql, unique);
   });
 }

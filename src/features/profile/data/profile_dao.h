@@ -1,4 +1,5 @@
-// The queries of the profile table. It keeps at most one profile active, and the names of added profiles apart.
+// The queries of the profile table. It keeps at most one profile active, and the names of added profiles
+// apart.
 #pragma once
 
 #include "base/clock.h"
@@ -17,7 +18,8 @@ public:
 
   Task<Row> getById(const QString& id);
   Task<Row> getByName(const QString& name);
-  Task<Row> getByUrl(const QString& url);  // The equal address, else one that continues it with "?", "&" or "#".
+  Task<Row> getByUrl(
+      const QString& url);  // The equal address, else one that continues it with "?", "&" or "#".
   Task<Row> getBySubUuid(const QString& uuid);  // The newest.
   Task<Row> getActive();
 

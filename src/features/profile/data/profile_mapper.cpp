@@ -38,13 +38,15 @@ ProfileEntity toEntity(const ProfileEntry& entry, const QString& serviceDomain) 
                         .populatedHeaders = decodeHeaders(entry.populatedHeaders),
                         .profileOverride = entry.profileOverride,
                         .userOverride = ifPresent(entry.userOverride, UserOverride::fromStr)};
-  if (revealsServiceDomain(profile.name, profile.userOverride, serviceDomain)) profile.name = kDefaultProfileName;
+  if (revealsServiceDomain(profile.name, profile.userOverride, serviceDomain))
+    profile.name = kDefaultProfileName;
   if (!profile.isRemote()) return profile;
 
   profile.url = entry.url.value_or("");
   if (entry.updateInterval) profile.options = {*entry.updateInterval};
   if (entry.upload && entry.download && entry.total && entry.expire) {
-    profile.subInfo = {*entry.upload, *entry.download, *entry.total, *entry.expire, entry.webPageUrl, entry.supportUrl};
+    profile.subInfo = {*entry.upload, *entry.download,  *entry.total,
+                       *entry.expire, entry.webPageUrl, entry.supportUrl};
   }
   return profile;
 }

@@ -12,7 +12,9 @@ public:
 
   const QString& directory() const { return m_directory; }
   QString file(const QString& id) const { return m_directory + '/' + id + ".json"; }  // Written by the core.
-  QString tempFile(const QString& id) const { return file(id + ".tmp"); }  // The content while it is validated.
+  QString tempFile(const QString& id) const {
+    return file(id + ".tmp");
+  }  // The content while it is validated.
 
 private:
   QString m_directory;

@@ -26,7 +26,8 @@ ProfileEntity newProfile(ProfileType type, bool active) {
   return {.type = type, .id = QUuid::createUuid().toString(QUuid::WithoutBraces), .active = active};
 }
 
-// The configuration and its side files all hold the nodes' credentials. A temporary file is its user's to remove.
+// The configuration and its side files all hold the nodes' credentials. A temporary file is its user's to
+// remove.
 void removeFilesOf(const QString& id, const QDir& directory) {
   for (const QString& name : directory.entryList(QDir::Files)) {
     if (name.startsWith(id + '.') && !name.contains(".tmp.json")) removeFile(directory.filePath(name));
@@ -80,14 +81,15 @@ Task<ProfileResult<>> ProfileRepository::offlineUpdate(ProfileEntity profile, QS
 }
 
 Task<ProfileResult<QString>> ProfileRepository::generateConfig(QString id) {
-  const auto generated =
-      co_await guarded(m_container.get(kestrinCoreServiceProvider).generateFullConfigByPath(m_paths.file(id)));
+  const auto generated = co_await guarded(
+      m_container.get(kestrinCoreServiceProvider).generateFullConfigByPath(m_paths.file(id)));
   if (!generated) co_return fail(generated.error());
   co_return generated->map_error([](const QString& text) { return ProfileFailure::unexpected(text); });
 }
 
 Task<ProfileResult<QString>> ProfileRepository::getRawConfig(QString id) {
-  co_return co_await guarded(m_files.run([path = m_paths.file(id)] { return QString::fromUtf8(readFile(path)); }));
+  co_return co_await guarded(
+      m_files.run([path = m_paths.file(id)] { return QString::fromUtf8(readFile(path)); }));
 }
 
 Task<ProfileResult<>> ProfileRepository::setAsActive(QString id) {
@@ -123,8 +125,8 @@ Task<void> ProfileRepository::importRemote(QString url, UpsertOptions options) {
   if (options.userOverride) profile.userOverride = options.userOverride;
 
   co_await withTempFile(profile.id, [&](QString tempPath) -> Task<void> {
-    const DownloadedProfile downloaded =
-        co_await m_container.get(subscriptionDownloaderProvider).downloadProfile(url, tempPath, options.cancelToken);
+    const DownloadedProfile downloaded = co_await m_container.get(subscriptionDownloaderProvider)
+                                             .downloadProfile(url, tempPath, options.cancelToken);
     profile.populatedHeaders = ProfileParser::populateHeaders(downloaded.content, downloaded.headers);
     co_await store(profile, downloaded.content, tempPath, stored ? Storing::update : Storing::insert);
   });
@@ -134,8 +136,8 @@ Task<void> ProfileRepository::importLocal(QString content) {
   ProfileEntity profile = newProfile(ProfileType::local, true);
   profile.populatedHeaders = ProfileParser::populateHeaders(content);
   co_await withTempFile(profile.id, [&](QString tempPath) -> Task<void> {
-    const QString expanded =
-        co_await m_container.get(subscriptionDownloaderProvider).expandRemoteLinesInParallel(content, tempPath, {});
+    const QString expanded = co_await m_container.get(subscriptionDownloaderProvider)
+                                 .expandRemoteLinesInParallel(content, tempPath, {});
     co_await store(profile, expanded, tempPath, Storing::insert);
   });
 }
@@ -153,7 +155,8 @@ Task<void> ProfileRepository::storeEdited(ProfileEntity edited, QString content)
 
 Task<void> ProfileRepository::withTempFile(QString id, std::function<Task<void>(QString)> use) {
   QString path = m_paths.tempFile(id);
-  for (int count = 2; m_tempFilesInUse.contains(path); ++count) path = m_paths.tempFile(concat(id, ".", count));
+  for (int count = 2; m_tempFilesInUse.contains(path); ++count)
+    path = m_paths.tempFile(concat(id, ".", count));
   m_tempFilesInUse.insert(path);
   const Task<void> used = use(path);
   co_await settled(used);
@@ -162,7 +165,8 @@ Task<void> ProfileRepository::withTempFile(QString id, std::function<Task<void>(
   used.result();
 }
 
-Task<void> ProfileRepository::store(ProfileEntity profile, QString content, QString tempPath, Storing storing) {
+Task<void> ProfileRepository::store(ProfileEntity profile, QString content, QString tempPath,
+                                    Storing storing) {
   profile = ProfileParser::parse(profile, content, m_serviceDomain);
   co_await m_commits.run([&]() -> Task<void> {
     // Deleted during the download: its file must not come back.
@@ -174,7 +178,8 @@ Task<void> ProfileRepository::store(ProfileEntity profile, QString content, QStr
   });
 }
 
-Task<void> ProfileRepository::validateConfig(QString path, QString tempPath, std::optional<QString> profileOverride) {
+Task<void> ProfileRepository::validateConfig(QString path, QString tempPath,
+                                             std::optional<QString> profileOverride) {
   const auto options = m_container.get(configOptionRepositoryProvider).fullOptionsOverrided(profileOverride);
   if (!options) throw ProfileFailure::invalidConfig(options.error());
 

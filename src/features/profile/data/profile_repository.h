@@ -1,5 +1,5 @@
-// The one place where profiles are added, refreshed, edited, activated and deleted. A row changes only after the
-// core has accepted the new content, and nothing here throws.
+// The one place where profiles are added, refreshed, edited, activated and deleted. A row changes only after
+// the core has accepted the new content, and nothing here throws.
 #pragma once
 
 #include "base/single_flight.h"
@@ -59,7 +59,7 @@ private:
   const QString& m_serviceDomain;
 
   std::map<QString, TaskQueue> m_imports;  // Per subscription, so that it cannot be added twice.
-  TaskQueue m_commits{this};               // The core holds one set of options, so it validates one profile at a time.
+  TaskQueue m_commits{this};  // The core holds one set of options, so it validates one profile at a time.
   QSet<QString> m_tempFilesInUse;
   Worker m_files;
 };

@@ -26,7 +26,8 @@ ProfileHeaders headersOf(const HttpResponse& response) {
   ProfileHeaders headers;
   for (const auto& [name, value] : response.headers.asKeyValueRange()) {
     // Repeated headers arrive joined by commas, which these two cannot hold otherwise.
-    const bool repeated = (name == "profile-update-interval" || name == "subscription-userinfo") && value.contains(", ");
+    const bool repeated =
+        (name == "profile-update-interval" || name == "subscription-userinfo") && value.contains(", ");
     headers[name] = repeated ? Json(value.split(", ")) : Json(value);
   }
   return headers;
@@ -38,7 +39,8 @@ void judgeBody(const QString& body, const QString& origin) {
   if (body.startsWith("<!") || body.startsWith("<html") || body.startsWith("<HTML")) {
     throw FormatError("HTML / Cloudflare challenge from " + origin);
   }
-  if (body.contains("设备数超限") || body.contains("Too many requests")) throw ProfileFailure::unexpected(body);
+  if (body.contains("设备数超限") || body.contains("Too many requests"))
+    throw ProfileFailure::unexpected(body);
 }
 
 void judgeError(const HttpClientError& error, const QString& origin) {
@@ -58,7 +60,8 @@ bool mayLearnInstallId(const QUrl& url, const EndpointPolicy& policy) {
 SubscriptionDownloader::SubscriptionDownloader(Container& container)
     : m_container(container), m_client(container.get(httpClientProvider)) {}
 
-Task<DownloadedProfile> SubscriptionDownloader::downloadProfile(QString url, QString path, CancelToken cancelToken) {
+Task<DownloadedProfile> SubscriptionDownloader::downloadProfile(QString url, QString path,
+                                                                CancelToken cancelToken) {
   if (url.startsWith("data:")) co_return co_await unpack(url, path);
   DownloadedProfile downloaded = co_await fetchFirstGood(url, path, cancelToken);
   downloaded.content = co_await expandRemoteLinesInParallel(downloaded.content, path, cancelToken);
@@ -74,7 +77,8 @@ Task<DownloadedProfile> SubscriptionDownloader::unpack(QString url, QString path
   })};
 }
 
-Task<DownloadedProfile> SubscriptionDownloader::fetchFirstGood(QString url, QString path, CancelToken cancelToken) {
+Task<DownloadedProfile> SubscriptionDownloader::fetchFirstGood(QString url, QString path,
+                                                               CancelToken cancelToken) {
   SubscriptionHosts& hosts = m_container.get(subscriptionHostsProvider);
   FetchOptions options = co_await fetchOptions(cancelToken);
   options.directFirst = true;
@@ -85,7 +89,8 @@ Task<DownloadedProfile> SubscriptionDownloader::fetchFirstGood(QString url, QStr
       const EndpointPolicy policy = hosts.subscriptionPolicy();
       FetchOptions own = options;
       own.followRedirects = !policy.owns(url);
-      if (mayLearnInstallId(QUrl(candidate), policy)) own.extraHeaders.append({"X-Device-Id", getInstallId(m_container)});
+      if (mayLearnInstallId(QUrl(candidate), policy))
+        own.extraHeaders.append({"X-Device-Id", getInstallId(m_container)});
       outcome = co_await settled(fetch(candidate, path, own));
       co_return outcome || isError<ProfileFailure>(outcome.error());
     });
@@ -145,7 +150,8 @@ Task<QString> SubscriptionDownloader::fetchLine(QString url, QString partPath, C
 }
 
 Task<FetchOptions> SubscriptionDownloader::fetchOptions(CancelToken cancelToken) {
-  FetchOptions options{.cancelToken = cancelToken, .extraHeaders = {{"x-client", "app"}}, .sizeLimit = kSizeLimit};
+  FetchOptions options{
+      .cancelToken = cancelToken, .extraHeaders = {{"x-client", "app"}}, .sizeLimit = kSizeLimit};
   if (m_container.get(ConfigOptions::useXrayCoreWhenPossible).get()) {
     options.userAgent = m_container.get(appInfoProvider).userAgent().replace("KestrinNext", "KestrinNextX");
   }

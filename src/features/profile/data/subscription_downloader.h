@@ -36,6 +36,7 @@ private:
   Worker m_files;
 };
 
-inline constexpr Provider<SubscriptionDownloader> subscriptionDownloaderProvider{"subscriptionDownloaderProvider"};
+inline constexpr Provider<SubscriptionDownloader> subscriptionDownloaderProvider{
+    "subscriptionDownloaderProvider"};
 
 }  // namespace vesk

@@ -1,4 +1,5 @@
-// A profile is one set of nodes to connect with: a subscription that is downloaded (remote), or pasted content (local).
+// A profile is one set of nodes to connect with: a subscription that is downloaded (remote), or pasted
+// content (local).
 #pragma once
 
 #include <QMap>
@@ -63,7 +64,8 @@ struct ProfileEntity {
   std::optional<SubscriptionInfo> subInfo;
 };
 
-// The first UUID in a subscription's address, in lower case. It stays when the subscription moves to another host.
+// The first UUID in a subscription's address, in lower case. It stays when the subscription moves to another
+// host.
 std::optional<QString> subUuidOf(const QString& url);
 
 // The fallback nodes, whose address carries them.

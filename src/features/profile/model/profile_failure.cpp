@@ -21,7 +21,8 @@ ProfileFailure ProfileFailure::notFound() {
 }
 
 ProfileFailure ProfileFailure::invalidConfig(const QString& message) {
-  const QString text = concat("invalidConfig(message: ", cutUrlsToOrigins(message), ", configOptionFailure: null)");
+  const QString text =
+      concat("invalidConfig(message: ", cutUrlsToOrigins(message), ", configOptionFailure: null)");
   return {Kind::invalidConfig, text, Mark::expected, nullptr, message};
 }
 
@@ -32,7 +33,8 @@ ProfileFailure ProfileFailure::invalidConfig(const ConfigOptionFailure& configOp
 
 ProfileFailure ProfileFailure::cancelByUser() {
   const QString message = "HTTP request for getting profile content canceled by user.";
-  return {Kind::cancelByUser, concat("cancelByUser(message: ", message, ")"), Mark::expected, nullptr, message};
+  return {Kind::cancelByUser, concat("cancelByUser(message: ", message, ")"), Mark::expected, nullptr,
+          message};
 }
 
 ProfileFailure ProfileFailure::from(const ErrorPtr& error) {

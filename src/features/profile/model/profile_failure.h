@@ -24,8 +24,11 @@ public:
   PresentedError present(const Translations& t) const override;
 
 private:
-  ProfileFailure(Kind kind, const QString& text, Mark mark, ErrorPtr error = nullptr, std::optional<QString> detail = {})
-      : Failure("ProfileFailure." + text, mark, std::move(error)), m_kind(kind), m_detail(std::move(detail)) {}
+  ProfileFailure(Kind kind, const QString& text, Mark mark, ErrorPtr error = nullptr,
+                 std::optional<QString> detail = {})
+      : Failure("ProfileFailure." + text, mark, std::move(error)),
+        m_kind(kind),
+        m_detail(std::move(detail)) {}
 
   Kind m_kind;
   std::optional<QString> m_detail;

@@ -9,10 +9,10 @@ namespace vesk {
 namespace {
 
 const QHash<QString, QString> kProtocolLabels{
-    {"ss", "Shadowsocks"}, {"ssconf", "Shadowsocks"}, {"vmess", "VMess"},   {"vless", "VLESS"},
-    {"trojan", "Trojan"},  {"tuic", "TUIC"},          {"hy2", "Hysteria2"}, {"hysteria2", "Hysteria2"},
-    {"hy", "Hysteria"},    {"hysteria", "Hysteria"},  {"ssh", "SSH"},       {"wg", "WireGuard"},
-    {"awg", "AWG"},        {"shadowtls", "ShadowTLS"}, {"mieru", "Mieru"},  {"warp", "Warp"},
+    {"ss", "Shadowsocks"}, {"ssconf", "Shadowsocks"},  {"vmess", "VMess"},   {"vless", "VLESS"},
+    {"trojan", "Trojan"},  {"tuic", "TUIC"},           {"hy2", "Hysteria2"}, {"hysteria2", "Hysteria2"},
+    {"hy", "Hysteria"},    {"hysteria", "Hysteria"},   {"ssh", "SSH"},       {"wg", "WireGuard"},
+    {"awg", "AWG"},        {"shadowtls", "ShadowTLS"}, {"mieru", "Mieru"},   {"warp", "Warp"},
 };
 
 QString nameFromTitle(const QString& title) {
@@ -50,7 +50,8 @@ bool revealsServiceDomain(const QString& name, const std::optional<UserOverride>
   return !isChosen && !serviceDomain.isEmpty() && name.toLower().contains(serviceDomain);
 }
 
-QString deriveProfileName(const ProfileEntity& profile, const QString& content, const QString& serviceDomain) {
+QString deriveProfileName(const ProfileEntity& profile, const QString& content,
+                          const QString& serviceDomain) {
   const QString name = announcedName(profile);
   if (name.trimmed().isEmpty()) return profile.isRemote() ? kDefaultProfileName : protocol(content);
   return revealsServiceDomain(name, profile.userOverride, serviceDomain) ? kDefaultProfileName : name;

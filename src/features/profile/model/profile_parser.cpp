@@ -35,7 +35,8 @@ std::optional<qint64> parseFigure(const QString& text) {
   if (const auto whole = parseInteger(text)) return whole;
   bool isNumber = false;
   const double real = text.toDouble(&isNumber);
-  if (!std::isfinite(real) || text.endsWith("Infinity")) throw FormatError("A subscription's figure is not finite");
+  if (!std::isfinite(real) || text.endsWith("Infinity"))
+    throw FormatError("A subscription's figure is not finite");
   return isNumber ? jsonWholeNumber(real) : std::nullopt;
 }
 
@@ -113,13 +114,15 @@ std::optional<SubscriptionInfo> parseSubscriptionInfo(const QString& text) {
     if (!part.contains('=')) throw FormatError("Invalid subscription-userinfo");
     figures[part.section('=', 0, 0).trimmed()] = parseFigure(part.section('=', 1, 1).trimmed());
   }
-  if (!figures["upload"] || !figures["download"] || !figures.contains("total") || !figures.contains("expire")) {
+  if (!figures["upload"] || !figures["download"] || !figures.contains("total") ||
+      !figures.contains("expire")) {
     return std::nullopt;
   }
 
   const qint64 total = figures["total"].value_or(0);
   const qint64 expire = figures["expire"].value_or(0);
-  if (expire > kLatestExpiry || expire < -kLatestExpiry) throw FormatError("A subscription's expiry is out of range");
+  if (expire > kLatestExpiry || expire < -kLatestExpiry)
+    throw FormatError("A subscription's expiry is out of range");
   return SubscriptionInfo{.upload = *figures["upload"],
                           .download = *figures["download"],
                           .total = total != 0 ? total : kUnlimitedTraffic,

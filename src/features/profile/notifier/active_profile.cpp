@@ -13,7 +13,8 @@ constexpr Logger loggy{"ActiveProfile"};
 }  // namespace
 
 ActiveProfile::ActiveProfile(Container& container)
-    : m_dao(container.get(profileDataSourceProvider)), m_serviceDomain(container.get(deploymentProvider).serviceDomain) {
+    : m_dao(container.get(profileDataSourceProvider)),
+      m_serviceDomain(container.get(deploymentProvider).serviceDomain) {
   loggy.debug("watching active profile");
   m_dao.watchActiveProfile()
       .map([this](const ProfileDao::Row& row) { return toValue(row); })

@@ -23,7 +23,8 @@ public:
     return m_state.map([](const AsyncValue<Value>& state) { return state.valueOr(std::nullopt); });
   }
 
-  // As of every write that has finished, which state() may not show yet. Throws when the table cannot be read.
+  // As of every write that has finished, which state() may not show yet. Throws when the table cannot be
+  // read.
   Task<Value> future();
 
 private:

@@ -31,7 +31,8 @@ AutoSubImport::AutoSubImport(Container& container)
       m_profiles(container.get(profileRepositoryProvider)) {}
 
 Task<void> AutoSubImport::tryImport() {
-  if (postSplashImportActive) co_return loggy.info("auto-sub: skipping — _postSplashTasks already handling import");
+  if (postSplashImportActive)
+    co_return loggy.info("auto-sub: skipping — _postSplashTasks already handling import");
   co_await doImport(false);
 }
 
@@ -60,7 +61,8 @@ Task<bool> AutoSubImport::doImport(bool force) {
 }
 
 Task<bool> AutoSubImport::importSubscription(bool force) {
-  if (!force && std::ranges::any_of(co_await m_profiles.allOrNone(), isRealSubscription)) co_return co_await markImported();
+  if (!force && std::ranges::any_of(co_await m_profiles.allOrNone(), isRealSubscription))
+    co_return co_await markImported();
 
   const bool isNewDevice = !m_container.get(sessionProvider).isLoggedIn();
   if (isNewDevice && !co_await registerDevice()) {
@@ -103,7 +105,8 @@ Task<bool> AutoSubImport::registerDevice() {
   const auto error = co_await registration.deviceRegister();
   if (!error) co_return true;
   loggy.warning("auto-sub: device register failed: ", *error);
-  if (registration.wasRateLimited()) m_container.get(inAppNotificationControllerProvider).showErrorToast(*error);
+  if (registration.wasRateLimited())
+    m_container.get(inAppNotificationControllerProvider).showErrorToast(*error);
   co_return false;
 }
 
@@ -122,7 +125,8 @@ Task<void> AutoSubImport::activate(QString url, bool force) {
 
   if (subUuidOf(url)) co_await pruneStaleSubProfiles(profiles, profile.id);
   if (!profile.isRemote()) co_return;
-  const auto applied = co_await settled(m_container.get(connectionNotifierProvider).reconnect(profile, {.silent = true}));
+  const auto applied =
+      co_await settled(m_container.get(connectionNotifierProvider).reconnect(profile, {.silent = true}));
   if (!applied) loggy.debug("auto-sub: post-import reconnect skipped: ", toText(applied.error()));
 }
 
@@ -134,7 +138,8 @@ void AutoSubImport::retryOrGiveUp() {
   loggy.warning("auto-sub: upsertRemote failed, retry ", ++m_failedImports, "/3");
   if (m_failedImports > std::ssize(kRetryDelays)) {
     m_failedImports = 0;
-    return m_container.get(inAppNotificationControllerProvider).showErrorToast(serviceText("subImportFailed"));
+    return m_container.get(inAppNotificationControllerProvider)
+        .showErrorToast(serviceText("subImportFailed"));
   }
   const Duration delay = kRetryDelays[m_failedImports - 1];
   loggy.info("auto-sub: scheduling retry in ", inSeconds(delay), "s");
@@ -144,7 +149,8 @@ void AutoSubImport::retryOrGiveUp() {
 Task<void> AutoSubImport::pruneStaleSubProfiles(QList<ProfileEntity> profiles, QString keepId) {
   int pruned = 0;
   for (const ProfileEntity& profile : profiles) {
-    if (profile.id == keepId || !m_container.get(accountSubscriptionProvider).isServiceSubscription(profile)) continue;
+    if (profile.id == keepId || !m_container.get(accountSubscriptionProvider).isServiceSubscription(profile))
+      continue;
     if (co_await m_profiles.deleteById(profile.id, false)) ++pruned;
   }
   if (pruned > 0) loggy.info("auto-sub: pruned ", pruned, " stale sub profile(s)");

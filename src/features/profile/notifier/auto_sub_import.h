@@ -1,5 +1,5 @@
-// Keeps the account's subscription in place as the active profile, without any action of the user. While the service
-// cannot be reached the fallback nodes stand in. No operation throws.
+// Keeps the account's subscription in place as the active profile, without any action of the user. While the
+// service cannot be reached the fallback nodes stand in. No operation throws.
 #pragma once
 
 #include "base/async_value.h"

@@ -29,7 +29,9 @@ Task<bool> AutoSubImport::importBootstrapNodes() {
   try {
     const FallbackNodes nodes = co_await FallbackNodes::collect(m_container);
     loggy.info("bootstrap: API unreachable, importing ", nodes.links.size(), " embedded nodes");
-    if (const auto added = co_await m_profiles.upsertRemote(nodes.subscriptionUrl(), {.activateIfNew = false}); !added) {
+    if (const auto added =
+            co_await m_profiles.upsertRemote(nodes.subscriptionUrl(), {.activateIfNew = false});
+        !added) {
       loggy.warning("bootstrap: upsertRemote failed: ", added.error());
       co_return false;
     }
@@ -51,7 +53,8 @@ Task<void> AutoSubImport::replaceBootstrapProfile() {
   co_await m_clock.delay(30s);
 
   for (int attempt = 1; attempt <= kReplacementAttempts; ++attempt) {
-    if (!co_await isOnBootstrap()) co_return loggy.info("bootstrap-replace: active is no longer bootstrap, done");
+    if (!co_await isOnBootstrap())
+      co_return loggy.info("bootstrap-replace: active is no longer bootstrap, done");
     loggy.info("bootstrap-replace: attempt ", attempt, "/", kReplacementAttempts);
     if (!co_await hasRouteToService()) {
       loggy.info("bootstrap-replace: API still unreachable, waiting...");
@@ -59,7 +62,8 @@ Task<void> AutoSubImport::replaceBootstrapProfile() {
       continue;
     }
 
-    // The import may end in the fallback once more, which replaces nothing. It also switches a live connection.
+    // The import may end in the fallback once more, which replaces nothing. It also switches a live
+    // connection.
     m_store.remove(kBootstrapImportedKey);
     if (co_await forceImport() && !co_await isOnBootstrap()) {
       co_return loggy.info("bootstrap-replace: real subscription imported, bootstrap replaced");

@@ -1,4 +1,5 @@
-// Runs a task about once per interval, and at once on request. It sleeps in long stretches, so it is not punctual.
+// Runs a task about once per interval, and at once on request. It sleeps in long stretches, so it is not
+// punctual.
 #pragma once
 
 #include "base/clock.h"

@@ -12,8 +12,11 @@ namespace {
 constexpr Logger loggy{"ForegroundProfilesUpdateNotifier"};
 constexpr const char* kCheckKey = "profiles_update_check";
 constexpr Duration kFallbackInterval = 6h;
-constexpr PeriodicWorker::Settings kSchedule{
-    .name = "profiles update worker", .interval = 15min, .timeLimit = 5min, .shortestSleep = 5min, .longestSleep = 3h};
+constexpr PeriodicWorker::Settings kSchedule{.name = "profiles update worker",
+                                             .interval = 15min,
+                                             .timeLimit = 5min,
+                                             .shortestSleep = 5min,
+                                             .longestSleep = 3h};
 
 }  // namespace
 
@@ -88,7 +91,8 @@ Task<void> ForegroundProfilesUpdateNotifier::refresh(ProfileEntity profile) {
   if (!updated) co_return loggy.debug("error updating profile [", profile.id, "]: ", updated.error());
 
   loggy.debug("profile [", profile.id, "] updated successfully");
-  const auto active = (co_await settled(m_container.get(activeProfileProvider).future())).value_or(std::nullopt);
+  const auto active =
+      (co_await settled(m_container.get(activeProfileProvider).future())).value_or(std::nullopt);
   if (active && active->id == profile.id) {
     co_await settled(m_container.get(connectionNotifierProvider).reconnect(active, {.silent = true}));
   }

@@ -59,7 +59,8 @@ Task<QString> UpdateProfileNotifier::resolveFreshUrl(ProfileEntity profile) {
     co_return profile.url;
   }
 
-  const QString fresh = (co_await m_container.get(accountSubscriptionProvider).getSubscription(5s)).value_or("");
+  const QString fresh =
+      (co_await m_container.get(accountSubscriptionProvider).getSubscription(5s)).value_or("");
   const auto freshUuid = subUuidOf(fresh);
   if (fresh == profile.url || !freshUuid) co_return profile.url;
 

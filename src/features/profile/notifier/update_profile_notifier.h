@@ -28,6 +28,7 @@ private:
   std::map<QString, State<Progress>> m_progress;
 };
 
-inline constexpr Provider<UpdateProfileNotifier> updateProfileNotifierProvider{"updateProfileNotifierProvider"};
+inline constexpr Provider<UpdateProfileNotifier> updateProfileNotifierProvider{
+    "updateProfileNotifierProvider"};
 
 }  // namespace vesk

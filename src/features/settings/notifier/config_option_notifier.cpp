@@ -25,7 +25,8 @@ void ConfigOptionNotifier::compare() {
   const auto profile = m_container.get(activeProfileProvider).profile().get();
   const auto wanted = m_container.get(configOptionRepositoryProvider)
                           .fullOptionsOverrided(profile ? profile->profileOverride : std::nullopt);
-  if (!wanted || *wanted != m_container.get(connectionRepositoryProvider).lastAppliedOptions()) m_requests.add();
+  if (!wanted || *wanted != m_container.get(connectionRepositoryProvider).lastAppliedOptions())
+    m_requests.add();
 }
 
 }  // namespace vesk
