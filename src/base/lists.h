@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QList>
+#include <list>
 
 namespace vesk {
 
@@ -12,6 +13,14 @@ QList<T> movedToFront(const QList<T>& list, Test test) {
   QList<T> back;
   for (const T& element : list) (test(element) ? front : back).append(element);
   return front + back;
+}
+
+// Equal elements keep their order. (std::stable_sort does not compile cleanly with every standard library.)
+template <class T, class Less>
+QList<T> stablySorted(const QList<T>& list, Less less) {
+  std::list<T> sorted(list.begin(), list.end());
+  sorted.sort(less);
+  return {sorted.begin(), sorted.end()};
 }
 
 }  // namespace vesk

@@ -50,6 +50,15 @@ NodeCountry nodeCountryOf(const QString& name) {
   return {cc, cc.isEmpty() ? label : cc, label};
 }
 
+bool isNodeInCountry(const QString& name, const QString& country) {
+  const NodeCountry found = nodeCountryOf(name);
+  return found.key == country || found.key == kCountryNameByCc.value(country);
+}
+
+QString countryCodeOfLabel(const QString& label) {
+  return kCountryNameByCc.key(label);
+}
+
 bool isIpv6OnlyNodeName(const QString& name) {
   static const QRegularExpression code(R"((?:^|[^a-zA-Z0-9])n\d{1,3}v6(?:-\d+)?(?=$|[^a-zA-Z0-9]))",
                                        QRegularExpression::CaseInsensitiveOption);

@@ -15,6 +15,12 @@ struct NodeCountry {
 
 NodeCountry nodeCountryOf(const QString& name);
 
+// Whether the name places the node in the country, which is given by its code or its Chinese name.
+bool isNodeInCountry(const QString& name, const QString& country);
+
+// The code of a country that is given by its Chinese name; empty for an unknown one.
+QString countryCodeOfLabel(const QString& label);
+
 bool isIpv6OnlyNodeName(const QString& name);
 bool isFreeNodeName(const QString& name);
 bool isSvipNodeName(const QString& name);

@@ -103,7 +103,7 @@ std::optional<T> read(const Json& json) {
 
 auto rankOf(const OutboundInfo& node) {
   const bool timedOut = node.urlTestDelay >= kTimedOutDelay;
-  const bool measured = node.urlTestDelay > 0 && !timedOut;
+  const bool measured = isMeasuredDelay(node.urlTestDelay);
   const bool ipv6Only = isIpv6OnlyNodeName(node.tagDisplay) || isIpv6OnlyNodeName(node.tag);
   const int tier = isFreeNodeName(node.tagDisplay) ? 2 : isSvipNodeName(node.tagDisplay) ? 0 : 1;
   return std::tuple(timedOut, ipv6Only, tier, measured ? node.urlTestDelay : kTimedOutDelay);

@@ -9,6 +9,10 @@ namespace vesk {
 // A delay of this many milliseconds or more stands for a node that did not answer; one below 1 for no test.
 inline constexpr int kTimedOutDelay = 65000;
 
+inline bool isMeasuredDelay(int delay) {
+  return delay > 0 && delay < kTimedOutDelay;
+}
+
 // Where a node's traffic leaves.
 struct IpInfo {
   QString ip;

@@ -1,0 +1,25 @@
+#include "features/proxy/data/proxies_cache.h"
+
+namespace vesk {
+namespace {
+
+constexpr const char* kKey = "cached_outbound_group";
+
+}  // namespace
+
+void ProxiesCache::save(const OutboundGroup& group) const {
+  settled(m_store.setString(kKey, QString::fromUtf8(encodeJson(group.toJson()))));
+}
+
+std::optional<OutboundGroup> ProxiesCache::load() const {
+  auto group =
+      attempt([&] { return OutboundGroup::fromJson(parseJson(toText(m_store.get(kKey)).toUtf8())); });
+  if (!group) return std::nullopt;
+  for (OutboundInfo& item : group->items) {
+    item.urlTestDelay = 0;
+    item.urlTestTime.reset();
+  }
+  return *group;
+}
+
+}  // namespace vesk
