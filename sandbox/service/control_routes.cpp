@@ -1,8 +1,10 @@
 // The "control" site: what a test under Wine, or a developer with curl, can ask of the running program.
 //
 //   GET  /code?email=ADDRESS                          the last code sent there
+//   GET  /pairing-code?email=ADDRESS                  a new pairing code for that account
 //   GET  /journal                                     the requests received
 //   POST /fault   {"site", "fault"}                   a name from kFaults
+//   POST /pay     {"order_no"}                        the order's payment arrives
 //   POST /script  {"path", "status", "body", "times"} a JSON answer in place of the route's own
 #include "sandbox/service/service.h"
 
@@ -20,12 +22,25 @@ Response lastCode(ServiceState& state, const Request& request) {
   return jsonResponse({{"code", code}});
 }
 
+Response pairingCode(ServiceState& state, const Request& request) {
+  const Account* account = state.accounts.withEmail(request.query.value("email"));
+  if (!account) throw Refusal{404, "No such account"};
+  return jsonResponse({{"code", state.issuePairingCode(*account)}});
+}
+
+Response pay(ServiceState& state, const Request& request) {
+  state.payOrder(request.text("order_no"));
+  return okResponse();
+}
+
 }  // namespace
 
 // Routes run under the lock, so these reach the members directly.
 Router Service::controlRoutes() {
   Router router;
   router.get("/code", lastCode);
+  router.get("/pairing-code", pairingCode);
+  router.post("/pay", pay);
   router.get("/journal", [this](ServiceState&, const Request&) {
     Json entries = Json::array();
     for (const Request& entry : m_journal) {
@@ -42,14 +57,14 @@ Router Service::controlRoutes() {
     const auto fault = kFaults.find(request.text("fault"));
     if (site == m_sites.end() || fault == kFaults.end()) throw Refusal{422, "No such site or fault"};
     site->second.fault = *fault;
-    return jsonResponse({{"ok", true}});
+    return okResponse();
   });
   router.post("/script", [this](ServiceState&, const Request& request) {
     const Json script = request.json();
     m_scripts.append({.path = request.text("path"),
                       .response = jsonResponse(script.at("body"), script.value("status", 200)),
                       .times = script.value("times", -1)});
-    return jsonResponse({{"ok", true}});
+    return okResponse();
   });
   return router;
 }

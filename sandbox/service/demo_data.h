@@ -7,6 +7,7 @@ namespace vesk::sandbox {
 
 inline constexpr char kDemoEmail[] = "demo@vesk.example";
 inline constexpr char kDemoPassword[] = "sandbox-demo";
+inline constexpr char kDemoInviteCode[] = "DEMO2468";
 
 void addDemoData(ServiceState& state);
 

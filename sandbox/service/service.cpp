@@ -17,15 +17,19 @@ Router routerWith(std::initializer_list<void (*)(Router&)> topics) {
 }  // namespace
 
 Service::Service() {
-  const Router api = routerWith({addAppRoutes, addSessionRoutes});
+  const Router api = routerWith({addAppRoutes, addInviteRoutes, addNodeRoutes, addOrderRoutes,
+                                 addSessionRoutes, addTaskRoutes, addUserRoutes});
   for (const QString& origin : kBuiltInOrigins) open(origin, api);
   open(kSpareOrigin, api);
   for (const QString& mirror : kMirrors) open(mirror, routerWith({addMirrorRoutes}));
   open(kResolver, routerWith({addResolverRoutes}));
   open(kControl, controlRoutes());
+  open(kProbe, routerWith({addProbeRoutes}));
 
   const auto locked = state();
   addDemoData(*locked);
+  locked->webOrigin = url(kBuiltInOrigins.first());
+  locked->probeUrl = url(kProbe) + "/generate_204";
   locked->endpointDocument = {{"ts", QDateTime::currentSecsSinceEpoch()},
                               {"endpoints", deployment()["origins"]}};
 }
@@ -69,6 +73,11 @@ Json Service::deployment() const {
       {"documentKeys", Json::array({m_state.signer.publicKey().toStdString()})},
       {"installerMirrors", urls(kMirrors, "/vesk-latest.exe")},
       {"landingUrl", url(kMirrors.first()) + "/"},
+      {"builtinFallbackNodes", m_state.fleet.fallbackLinks()},
+      {"connectionTestUrl", m_state.probeUrl},
+      {"remoteDnsAddress", url(kResolver) + "/dns-query"},
+      {"directDnsAddress", "udp://127.0.0.1"},
+      {"ipv6ProbeAddresses", Json::array({"::1"})},
       {"extraCa", m_authority.pem().toStdString()}};
 }
 

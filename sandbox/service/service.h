@@ -20,6 +20,7 @@ inline const QStringList kBuiltInOrigins{"origin1", "origin2", "origin3"};
 inline const QString kSpareOrigin = "spare";  // In no deployment: clients learn of it from a document.
 inline const QStringList kMirrors{"mirror1", "mirror2"};
 inline const QString kResolver = "resolver";
+inline const QString kProbe = "probe";      // What connection tests ask.
 inline const QString kControl = "control";  // For callers in another process; see control_routes.cpp.
 
 // A caller may label a request with this header, to ask whether it is being held. It stays out of the

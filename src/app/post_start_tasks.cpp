@@ -11,6 +11,7 @@
 #include "features/profile/data/profile_repository.h"
 #include "features/profile/notifier/active_profile.h"
 #include "features/profile/notifier/auto_sub_import.h"
+#include "features/rewards/data/clipboard_invite.h"
 
 namespace vesk {
 namespace {
@@ -67,7 +68,10 @@ SubscriptionTask fetchStartupSubscriptionUrl(Container& container) {
     co_await container.get(sharedPreferencesProvider).open();
     container.get(endpointDiscoveryProvider).refreshEndpoints();
     const Session& session = container.get(sessionProvider);
-    if (!session.isLoggedIn()) co_await container.get(deviceRegistrationProvider).deviceRegister();
+    if (!session.isLoggedIn()) {
+      co_await container.get(deviceRegistrationProvider).deviceRegister();
+      co_await tryApplyClipboardInvite(container);
+    }
     if (!session.isLoggedIn()) co_return std::nullopt;
     const auto url = co_await container.get(accountSubscriptionProvider).getSubscription(6s);
     co_return url == "" ? std::nullopt : url;

@@ -114,4 +114,14 @@ std::optional<qint64> jsonWholeNumber(const Json& json) {
   return static_cast<qint64>(std::clamp(json.get<double>(), -kLimit, kLimit));
 }
 
+std::optional<Json> asObject(Json json) {
+  return json.is_object() ? std::optional<Json>(std::in_place, std::move(json)) : std::nullopt;
+}
+
+QList<Json> objectsIn(const Json& array) {
+  QList<Json> objects;
+  if (array.is_array()) std::ranges::copy_if(array, std::back_inserter(objects), &Json::is_object);
+  return objects;
+}
+
 }  // namespace vesk

@@ -69,4 +69,9 @@ T requiredField(const Json& object, std::string_view key) {
 // Any number, with its fraction dropped and saturated to the range of the result.
 std::optional<qint64> jsonWholeNumber(const Json& json);
 
+std::optional<Json> asObject(Json json);
+
+// The elements that are objects. Anything but an array has none.
+QList<Json> objectsIn(const Json& array);
+
 }  // namespace vesk

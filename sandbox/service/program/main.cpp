@@ -4,6 +4,7 @@
 #include "sandbox/service/demo_data.h"
 #include "sandbox/service/service.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <csignal>
 #include <cstdio>
@@ -24,6 +25,11 @@ void writeDeployment(const Service& service, const QString& path) {
   replaceFile(path, encodeJson(deployment, 2));
 }
 
+QString demoPairingCode(Service& service) {
+  const auto state = service.state();
+  return state->issuePairingCode(*state->accounts.withEmail(kDemoEmail));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -37,18 +43,21 @@ int main(int argc, char** argv) {
   for (const int number : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&endSignals, number);
   pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
 
+  const QCoreApplication application(argc, argv);
   Service service;
   service.state()->announce = print;
   try {
+    service.state()->fleet.start(Fleet::kAll);
     writeDeployment(service, QString::fromLocal8Bit(argv[1]));
     replaceFile(QString::fromLocal8Bit(argv[2]), service.url(kControl).toUtf8());
-  } catch (const Error& error) {
-    print(error.message());
+  } catch (const std::exception& error) {
+    print(error.what());
     return 1;
   }
   print(QString("Serving at %1, controlled at %2")
             .arg(service.url(kBuiltInOrigins.first()), service.url(kControl)));
-  print(QString("Demo account: %1, password %2").arg(kDemoEmail, kDemoPassword));
+  print(QString("Demo account: %1, password %2, pairing code %3")
+            .arg(kDemoEmail, kDemoPassword, demoPairingCode(service)));
 
   int received = 0;
   sigwait(&endSignals, &received);

@@ -27,7 +27,23 @@ Response resolve(ServiceState& state, const Request& request) {
 }
 
 Response version(ServiceState& state, const Request&) {
-  return jsonResponse({{"latest_version", state.latestVersion}});
+  return jsonResponse({{"latest_version", state.latestVersion},
+                       {"latest_version_code", state.latestVersionCode},
+                       {"force_update", false},
+                       {"probe_urls", Json::array({state.probeUrl})},
+                       {"announcements", state.announcements}});
+}
+
+Response announcements(ServiceState& state, const Request&) {
+  return jsonResponse({{"items", state.announcements}});
+}
+
+Response clientLog(ServiceState& state, const Request& request) {
+  if (request.headers.contains("authorization")) state.accounts.authenticate(request);
+  if (!QByteArray::fromBase64(request.text("gz").toUtf8()).startsWith("\x1f\x8b"))
+    throw Refusal{422, "Expected gzip"};
+  state.clientLogs.append(request.json());
+  return jsonResponse({{"id", state.clientLogs.size()}});
 }
 
 // Anonymous events are welcome, but a token that is sent must be good.
@@ -35,7 +51,7 @@ Response clientEvent(ServiceState& state, const Request& request) {
   if (request.headers.contains("authorization")) state.accounts.authenticate(request);
   if (request.text("event").isEmpty()) throw Refusal{422, "The event has no name"};
   state.clientEvents.append(request.json());
-  return jsonResponse({{"ok", true}});
+  return okResponse();
 }
 
 }  // namespace
@@ -44,6 +60,12 @@ void addAppRoutes(Router& router) {
   router.get("/api/app/endpoints", endpointDocument);
   router.get("/api/app/version", version);
   router.post("/api/client/event", clientEvent);
+  router.post("/api/client/log", clientLog);
+  router.get("/api/app/announcements", announcements);
+}
+
+void addProbeRoutes(Router& router) {
+  router.get("/generate_204", [](ServiceState&, const Request&) { return Response{204, "text/plain"}; });
 }
 
 void addMirrorRoutes(Router& router) {

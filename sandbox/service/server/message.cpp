@@ -29,7 +29,11 @@ Response jsonResponse(const Json& body, int status) {
   return {status, "application/json", encodeJson(body)};
 }
 
-Response detailResponse(int status, const QString& detail) {
+Response okResponse() {
+  return jsonResponse({{"ok", true}});
+}
+
+Response detailResponse(int status, const Json& detail) {
   return jsonResponse({{"detail", detail}}, status);
 }
 

@@ -42,11 +42,12 @@ struct Response {
 // Thrown by a route to answer with {"detail": ...}.
 struct Refusal {
   int status;
-  QString detail;
+  Json detail;
 };
 
 Response jsonResponse(const Json& body, int status = 200);
-Response detailResponse(int status, const QString& detail);
+Response okResponse();
+Response detailResponse(int status, const Json& detail);
 Response htmlResponse(int status, const QString& heading);
 
 }  // namespace vesk::sandbox

@@ -58,6 +58,11 @@ void ServiceFixture::runFor(Duration span) {
   run(client->clock.delay(span));
 }
 
+void ServiceFixture::startNodes(int count) {
+  service.state()->fleet.start(count);
+  client->deployment = Deployment::parse(encodeJson(service.deployment()));
+}
+
 void ServiceFixture::signInAsDemo() {
   const QString deviceId = "0123456789abcdef0123456789abcdef";
   const QString token = [&] {

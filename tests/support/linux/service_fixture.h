@@ -45,6 +45,9 @@ protected:
   // Runs until the client has nothing left to do within `span`: for work that nobody can wait for.
   void runFor(Duration span);
 
+  // Cuts the service's nodes down to `count`, and runs them. Call it before anything else.
+  void startNodes(int count);
+
   // Stores a session of the demo account, with this device attached to it.
   void signInAsDemo();
 

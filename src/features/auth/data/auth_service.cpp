@@ -23,6 +23,11 @@ QString normalised(const std::optional<QString>& email) {
 
 }  // namespace
 
+std::optional<QString> accessTokenOf(const ApiResponse& response) {
+  const auto token = looseField<QString>(jsonBody(response), "access_token");
+  return hasStatus(response, 200) && token != "" ? token : std::nullopt;
+}
+
 AuthService::AuthService(Container& container)
     : m_container(container),
       m_session(container.get(sessionProvider)),
@@ -47,15 +52,21 @@ Task<ApiResponse> AuthService::post(const QString& path, const Json& body, Durat
 }
 
 Task<AuthorizedResponse> AuthService::withReauth(std::function<Task<ApiResponse>()> send) {
-  const int account = m_session.accountGeneration().get();
-  const auto accountChanged = [&] { return m_session.accountGeneration().get() != account; };
-
+  const AccountMark account = m_session.mark();
   const ApiResponse first = co_await send();
-  if (!hasStatus(first, 401) || accountChanged()) co_return {first};
+  if (!hasStatus(first, 401) || !account.isCurrent()) co_return {first};
   const bool refused = (co_await reauth()).has_value();
-  if (accountChanged()) co_return {first};
+  if (!account.isCurrent()) co_return {first};
   if (refused) co_return {first, true};
   co_return {co_await send()};
+}
+
+Task<ApiResponse> AuthService::getRenewing(QString path, Duration timeout) {
+  co_return (co_await withReauth([=, this] { return get(path, timeout); })).response;
+}
+
+Task<ApiResponse> AuthService::postRenewing(QString path, Json body, Duration timeout) {
+  co_return (co_await withReauth([=, this] { return post(path, body, timeout); })).response;
 }
 
 Task<std::optional<QString>> AuthService::reauth() {
@@ -108,8 +119,8 @@ Task<bool> AuthService::refreshTokenInner() {
     if (refused && m_session.token() == token) m_session.setSessionExpired(true);
     co_return !refused;
   }
-  const auto renewed = looseField<QString>(jsonBody(response), "access_token");
-  if (!hasStatus(response, 200) || !renewed || renewed->isEmpty()) {
+  const auto renewed = accessTokenOf(response);
+  if (!renewed) {
     reportRefreshFailure(response);
     co_return false;
   }

@@ -16,6 +16,12 @@ struct AuthorizedResponse {
   bool reauthRequired = false;  // Then `response` is the first 401.
 };
 
+// Whether a read may be answered from a cache that is still fresh.
+enum class Refresh { ifStale, force };
+
+// The token that a 200 brings, unless it is empty.
+std::optional<QString> accessTokenOf(const ApiResponse& response);
+
 class AuthService : public Owner {
 public:
   explicit AuthService(Container& container);
@@ -35,6 +41,9 @@ public:
   // The 401 rule: a refused token is renewed once, and `send` is then called once more. A request is never
   // repeated for another account than the one it was made for.
   Task<AuthorizedResponse> withReauth(std::function<Task<ApiResponse>()> send);
+  // get() and post() under that rule.
+  Task<ApiResponse> getRenewing(QString path, Duration timeout = 5s);
+  Task<ApiResponse> postRenewing(QString path, Json body = {}, Duration timeout = 5s);
 
   // Gets a new token for the same account by registering the device again. Absent on success, else
   // kReauthRequired.

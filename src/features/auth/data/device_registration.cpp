@@ -1,46 +1,62 @@
 #include "features/auth/data/device_registration.h"
 
-#include "core/preferences/preference_store.h"
 #include "features/auth/data/auth_service.h"
+#include "features/auth/data/device_identity.h"
 #include "features/auth/data/error_texts.h"
-#include "features/auth/data/install_id.h"
 
 namespace vesk {
 namespace {
 
-QString storedOr(PreferenceStore& store, const QString& key, const QString& fresh) {
-  if (store.getLoose<QString>(key).value_or(QString()).isEmpty()) store.setString(key, fresh);
-  return store.getLoose<QString>(key).value_or(fresh);
+QString failureText(const ApiResponse& response) {
+  const bool unreadable = response && (response->status == 200 || !tryParseJson(response->body));
+  return unreadable ? statusText("errServer", response->status) : messageFrom(response, "errRegister");
 }
 
 }  // namespace
 
 DeviceRegistration::DeviceRegistration(Container& container)
-    : m_container(container), m_auth(container.get(authServiceProvider)) {}
-
-QString DeviceRegistration::deviceId() {
-  PreferenceStore& store = m_container.get(sharedPreferencesProvider);
-  return storedOr(store, "vesk_device_id", getInstallId(m_container));
-}
+    : m_auth(container.get(authServiceProvider)),
+      m_identity(container.get(deviceIdentityProvider)),
+      m_recovery(container.get(recoveryHookProvider)) {}
 
 Task<std::optional<QString>> DeviceRegistration::deviceRegister() {
   co_return (co_await deviceRegisterInner()).err;
 }
 
 Task<RegistrationResult> DeviceRegistration::deviceRegisterInner(RegistrationOptions options) {
-  Json body{{"device_id", deviceId()}};
-  if (options.noCreate) body["no_create"] = true;
+  const AccountMark account = m_auth.session().mark();
+  try {
+    const RegistrationResult result = co_await requestToken(options.noCreate);
+    // The user may have signed in meanwhile.
+    if (result.token && options.persist && account.isCurrent()) {
+      co_await m_auth.session().saveToken(*result.token);
+    }
+    co_return result;
+  } catch (const std::exception&) {
+    co_return {.err = exceptionText(std::current_exception())};
+  }
+}
+
+Task<RegistrationResult> DeviceRegistration::requestToken(bool noCreate) {
+  m_rateLimited = false;
+  const bool known = !m_identity.deviceId(DeviceIdentity::Mint::never).isEmpty();
+  Json body{{"device_id", m_identity.deviceId(DeviceIdentity::Mint::ifAbsent)}};
+  if (noCreate) body["no_create"] = true;
+  body = co_await m_identity.attachHardware(body);
   body["platform"] = "windows";
 
   const ApiResponse response = co_await m_auth.api().postWithFallback(
       {"/api/auth/device-register", AuthService::signInHeaders(), encodeJson(body)});
   m_rateLimited = hasStatus(response, 429);
-  if (!hasStatus(response, 200)) co_return {.err = refusalText(response, "errRegister")};
-  const auto token = looseField<QString>(jsonBody(response), "access_token");
-  if (!token || token->isEmpty()) co_return {.err = statusText("errServer", 200)};
+  if (const auto token = accessTokenOf(response)) co_return {.token = token};
 
-  if (options.persist) co_await m_auth.session().saveToken(*token);
-  co_return {.token = token};
+  // A recovery node is for getting back to an account, never for making one.
+  if (!isConclusive(response) && !noCreate && known && m_recovery.canRecover()) {
+    const auto retried =
+        co_await settled(m_auth.api().controlOperation([this] { return requestToken(true); }));
+    if (retried && retried->token) co_return *retried;
+  }
+  co_return {.err = failureText(response)};
 }
 
 }  // namespace vesk

@@ -7,6 +7,8 @@
 namespace vesk {
 
 class AuthService;
+class DeviceIdentity;
+class RecoveryHook;
 
 struct RegistrationOptions {
   bool noCreate = false;  // Only ask for the account that the device already has.
@@ -31,10 +33,11 @@ public:
   bool wasRateLimited() const { return m_rateLimited; }
 
 private:
-  QString deviceId();
+  Task<RegistrationResult> requestToken(bool noCreate);
 
-  Container& m_container;
   AuthService& m_auth;
+  DeviceIdentity& m_identity;
+  const RecoveryHook& m_recovery;
   bool m_rateLimited = false;
 };
 

@@ -62,7 +62,12 @@ Task<void> Session::saveToken(const QString& token) {
 }
 
 Task<void> Session::saveAuth(const QString& token, const QString& email) {
-  m_store.setString(kTokenKey, token);
+  m_store.remove(kLocalOrdersKey);
+  return saveBoundEmail(token, email);
+}
+
+Task<void> Session::saveBoundEmail(const std::optional<QString>& token, const QString& email) {
+  if (token) m_store.setString(kTokenKey, *token);
   if (email.isEmpty()) {
     m_store.remove(kEmailKey);
   } else {
@@ -93,7 +98,7 @@ Task<void> Session::logout(std::optional<bool> keepSession) {
   } else {
     m_store.remove(kStashedTokenKey);
   }
-  for (const char* key : {kTokenKey, kEmailKey, kAutoSubImportedKey}) m_store.remove(key);
+  for (const char* key : {kTokenKey, kEmailKey, kAutoSubImportedKey, kLocalOrdersKey}) m_store.remove(key);
   return resetAccountCaches();
 }
 

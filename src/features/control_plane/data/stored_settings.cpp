@@ -6,6 +6,10 @@ Json storedJson(const PreferenceStore& store, const QString& key) {
   return tryParseJson(store.getLoose<QString>(key).value_or(QString()).toUtf8()).value_or(Json());
 }
 
+void storeJson(PreferenceStore& store, const QString& key, const Json& value) {
+  settled(store.setString(key, encodeJson(value)));
+}
+
 QStringList textsIn(const Json& array, const QString& prefix) {
   if (!array.is_array()) return {};
   QStringList texts;

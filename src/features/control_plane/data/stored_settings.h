@@ -25,6 +25,8 @@ inline constexpr char kProbeUrlsKey[] = "vesk_probe_urls";
 
 // Null when the key is absent or does not hold JSON.
 Json storedJson(const PreferenceStore& store, const QString& key);
+// For caches: a write that fails is let go.
+void storeJson(PreferenceStore& store, const QString& key, const Json& value);
 
 // The non-empty texts of an array that begin with `prefix`. Anything but an array has none.
 QStringList textsIn(const Json& array, const QString& prefix = {});

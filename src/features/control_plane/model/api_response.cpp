@@ -31,4 +31,26 @@ Json jsonBody(const ApiResponse& response) {
   return response ? tryParseJson(response->body).value_or(Json()) : Json();
 }
 
+int statusOf(const ApiResponse& response) {
+  return response ? response->status : 0;
+}
+
+bool isGranted(const ApiResponse& response) {
+  return hasStatus(response, 200) && (response->body.isEmpty() || tryParseJson(response->body));
+}
+
+std::optional<Json> objectOf(const ApiResponse& response) {
+  return hasStatus(response, 200) ? asObject(jsonBody(response)) : std::nullopt;
+}
+
+Json detailOf(const ApiResponse& response) {
+  return field(jsonBody(response), "detail");
+}
+
+ReadFailure readFailureOf(const ApiResponse& response) {
+  if (!response) return {"pool_down"};
+  if (response->status != 200) return {"http", "HTTP " + QString::number(response->status)};
+  return {"unparsable", "The answer is no JSON object"};
+}
+
 }  // namespace vesk

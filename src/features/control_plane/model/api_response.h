@@ -24,4 +24,20 @@ bool hasStatus(const ApiResponse& response, int status);
 // Null when there is no answer or its body is not JSON.
 Json jsonBody(const ApiResponse& response);
 
+// 0 when there is no answer.
+int statusOf(const ApiResponse& response);
+// 200 with JSON or without a body: a yes from the service, not from a block page.
+bool isGranted(const ApiResponse& response);
+// The body of a 200, if it is a JSON object.
+std::optional<Json> objectOf(const ApiResponse& response);
+// Null when the body has no "detail".
+Json detailOf(const ApiResponse& response);
+
+// Why objectOf() gave nothing, in the words of the client events.
+struct ReadFailure {
+  QString stage;
+  QString err;
+};
+ReadFailure readFailureOf(const ApiResponse& response);
+
 }  // namespace vesk

@@ -2,6 +2,7 @@
 
 #include "core/haptic/haptic_service.h"
 #include "core/logger/logger.h"
+#include "features/account/data/user_info.h"
 #include "features/auth/data/session.h"
 #include "features/connection/notifier/connection_notifier.h"
 #include "features/control_plane/data/client_events.h"
@@ -59,6 +60,7 @@ Task<QString> UpdateProfileNotifier::resolveFreshUrl(ProfileEntity profile) {
     co_return profile.url;
   }
 
+  m_container.get(userInfoProvider).getUserInfo(Refresh::force);
   const QString fresh =
       (co_await m_container.get(accountSubscriptionProvider).getSubscription(5s)).value_or("");
   const auto freshUuid = subUuidOf(fresh);
