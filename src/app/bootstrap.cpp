@@ -17,10 +17,10 @@
 #include "features/connection/notifier/connection_wrapper.h"
 #include "features/control_plane/data/subscription_hosts.h"
 #include "features/log/log_repository.h"
+#include "features/nodes/notifier/node_choice.h"
 #include "features/profile/data/profile_repository.h"
 #include "features/profile/notifier/active_profile.h"
 #include "features/profile/notifier/profiles_update_notifier.h"
-#include "features/proxy/notifier/active_proxy_notifier.h"
 #include "kestrincore/kestrin_core_service.h"
 #include "kestrincore/options/config_options.h"
 #include "platform/host.h"
@@ -145,7 +145,7 @@ Task<void> lazyBootstrap(Container& container) {
   loggy.info("bootstrap took [", stopwatch.milliseconds(), "ms]");
   container.setObserver(std::make_unique<ProviderLogObserver>());
   container.get(connectionWrapperProvider);
-  container.get(activeProxyNotifierProvider);
+  container.get(nodeChoiceProvider);
   container.get(foregroundProfilesUpdateNotifierProvider);
   container.get(hostProvider).embed(std::make_unique<QWidget>());
   postSplashTasks(container, subscriptionTask, coreTask);

@@ -52,7 +52,11 @@ NodeCountry nodeCountryOf(const QString& name) {
 
 bool isNodeInCountry(const QString& name, const QString& country) {
   const NodeCountry found = nodeCountryOf(name);
-  return found.key == country || found.key == kCountryNameByCc.value(country);
+  return found.key == country || found.key == countryLabelOf(country);
+}
+
+QString countryLabelOf(const QString& cc) {
+  return kCountryNameByCc.value(cc);
 }
 
 QString countryCodeOfLabel(const QString& label) {

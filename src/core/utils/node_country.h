@@ -18,7 +18,8 @@ NodeCountry nodeCountryOf(const QString& name);
 // Whether the name places the node in the country, which is given by its code or its Chinese name.
 bool isNodeInCountry(const QString& name, const QString& country);
 
-// The code of a country that is given by its Chinese name; empty for an unknown one.
+// From a country's Chinese name to its code and back; empty for an unknown one.
+QString countryLabelOf(const QString& cc);
 QString countryCodeOfLabel(const QString& label);
 
 bool isIpv6OnlyNodeName(const QString& name);

@@ -7,8 +7,6 @@
 
 namespace vesk {
 
-inline constexpr const char* kAllRegions = "all";
-
 struct PickOptions {
   bool countryAuto = false;
   QString scopedCountry;  // Replaces the node's own country, unless empty or "all".
@@ -28,6 +26,7 @@ public:
   void rememberPlatformNode(const QString& name, const QString& cc, const PickOptions& options = {});
   void rememberCountry(const QString& code);  // "all" clears the pick.
   void clear();
+  void write(const std::optional<ManualNodePick>& pick);  // As it is, to undo a change.
 
   // One restore runs at a time, and the calls that arrive meanwhile cause one more.
   Task<void> restoreIntoCore();
@@ -37,7 +36,6 @@ public:
 
 private:
   void rememberNode(ManualNodePick pick, const PickOptions& options);
-  void write(const std::optional<ManualNodePick>& pick);
   void publish(const std::optional<ManualNodePick>& pick);
 
   Container& m_container;

@@ -5,6 +5,8 @@
 
 namespace vesk {
 
+inline constexpr const char* kAllRegions = "all";
+
 struct ManualNodePick {
   static ManualNodePick of(const OutboundInfo& outbound);
   static ManualNodePick forCountry(const QString& code);

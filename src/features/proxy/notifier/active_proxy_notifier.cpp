@@ -14,6 +14,11 @@ constexpr Duration kTestInterval = 1s;
 
 }  // namespace
 
+QString tagInUse(const AsyncValue<OutboundInfo>& active) {
+  const OutboundInfo record = active.valueOr({});
+  return record.isGroup ? record.groupSelectedTag : record.tag;
+}
+
 ActiveProxyNotifier::ActiveProxyNotifier(Container& container)
     : m_container(container), m_throttler(container.get(clockProvider), kTestInterval) {
   const auto restarts = container.get(coreRestartSignalProvider).value();

@@ -28,6 +28,9 @@ private:
   Owner m_subscription{this};
 };
 
+// The tag of the node that carries the traffic, also behind a group; empty when there is none.
+QString tagInUse(const AsyncValue<OutboundInfo>& active);
+
 inline constexpr Provider<ActiveProxyNotifier> activeProxyNotifierProvider{"activeProxyNotifierProvider"};
 
 }  // namespace vesk

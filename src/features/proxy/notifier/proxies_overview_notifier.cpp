@@ -82,11 +82,11 @@ void ProxiesOverviewNotifier::showDelays(const QHash<QString, int>& delays) {
   m_group.set(group);
 }
 
-Task<void> ProxiesOverviewNotifier::changeProxy(QString groupTag, QString outboundTag,
+Task<bool> ProxiesOverviewNotifier::changeProxy(QString groupTag, QString outboundTag,
                                                 bool rememberManualPick) {
   loggy.debug("changing proxy, group: [", groupTag, "] - outbound: [", outboundTag, "]");
   const Group before = m_group.get();
-  if (!before) co_return;
+  if (!before) co_return false;
   m_frozenOrder.emplace();
   for (const OutboundInfo& item : before->items) m_frozenOrder->append(item.tag);
 
@@ -97,14 +97,20 @@ Task<void> ProxiesOverviewNotifier::changeProxy(QString groupTag, QString outbou
   if (node) showSelection(outboundTag);
   remember();
   m_container.get(hapticServiceProvider).lightImpact();
-  if (!m_container.get(serviceRunningProvider).get())
-    co_return ProxiesCache(m_container).save(*m_group.get());
+  if (!m_container.get(serviceRunningProvider).get()) {
+    ProxiesCache(m_container).save(*m_group.get());
+    co_return true;
+  }
 
   const auto selected = co_await m_container.get(proxyRepositoryProvider).selectProxy(groupTag, outboundTag);
-  if (selected) co_return remember();
+  if (selected) {
+    remember();
+    co_return true;
+  }
   loggy.warning("error selecting outbound, rolling back", std::make_exception_ptr(selected.error()));
   showSelection(before->selected);
   unfreezeSort();
+  co_return false;
 }
 
 Task<void> ProxiesOverviewNotifier::urlTest() {

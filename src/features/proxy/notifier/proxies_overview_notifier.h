@@ -20,8 +20,8 @@ public:
   // The last list, which outlasts a reload and an error. None while nobody uses it.
   Observable<Group> group() const { return m_group; }
 
-  // Marks the node at once, and takes that back when the core refuses. The rows stay where they are.
-  Task<void> changeProxy(QString groupTag, QString outboundTag, bool rememberManualPick = true);
+  // Marks the node at once, and takes that back when the core refuses (false). The rows stay where they are.
+  Task<bool> changeProxy(QString groupTag, QString outboundTag, bool rememberManualPick = true);
 
   Task<void> urlTest();  // Through the core; the delays arrive later. Throws a ProxyFailure.
   Task<void> directProbe();

@@ -1,0 +1,98 @@
+#include "features/nodes/notifier/node_directory.h"
+
+#include "features/account/data/user_info.h"
+#include "features/auth/data/account_events.h"
+#include "features/nodes/data/node_catalogue.h"
+#include "features/profile/notifier/active_profile.h"
+#include "features/profile/notifier/auto_sub_import.h"
+#include "features/profile/notifier/update_profile_notifier.h"
+#include "features/proxy/model/node_list.h"
+
+namespace vesk {
+
+NodeDirectory::NodeDirectory(Container& container) : m_container(container) {
+  auto& overview = container.get(proxiesOverviewNotifierProvider);
+  overview.use(this);
+  overview.group().listen(this, [this](const auto& group) { takeGroup(group.value_or(OutboundGroup())); });
+  container.get(userStatusEventsProvider).addListener(this, [this] { load(); });
+  container.get(accountEventsProvider).addListener(this, [this] { load(Refresh::force); });
+  untracked([&] {
+    takeGroup(overview.group().get().value_or(OutboundGroup()));
+    load();
+  });
+}
+
+Task<void> NodeDirectory::load(Refresh refresh) {
+  const int load = ++m_loads;
+  const auto user = m_container.get(userInfoProvider).getUserInfo(refresh);
+  const QList<Json> entries = co_await m_container.get(nodeCatalogueProvider).getPlatformNodes(refresh);
+  if (load != m_loads) co_return;
+
+  m_listed.clear();
+  for (const Json& entry : entries) {
+    if (const auto node = PlatformNode::fromJson(entry)) m_listed.append(*node);
+  }
+  join();
+  m_loadedAt.set(m_container.get(clockProvider).now());
+  co_await user;
+  if (readPlan() != m_plan.get()) join();
+}
+
+Task<bool> NodeDirectory::refresh() {
+  const auto refreshing = m_refreshing.hold();
+  const Task<bool> subscription = refreshSubscription();
+  co_await load(Refresh::force);
+  co_return (co_await settled(subscription)).value_or(false);
+}
+
+Task<bool> NodeDirectory::refreshSubscription() {
+  const auto profile = co_await m_container.get(activeProfileProvider).future();
+  if (!profile || isBootstrapProfile(*profile))
+    co_return co_await m_container.get(autoSubImportProvider).forceImport();
+  if (!profile->isRemote()) co_return true;
+
+  auto& updates = m_container.get(updateProfileNotifierProvider);
+  co_await updates.updateProfile(*profile);
+  co_return !updates.state(profile->id).get().hasError();
+}
+
+std::optional<PlatformNode> NodeDirectory::named(const QString& name) const {
+  const auto found = std::ranges::find(m_nodes.get(), name, &PlatformNode::name);
+  return found == m_nodes.get().end() ? std::nullopt : std::optional(*found);
+}
+
+std::optional<PlatformNode> NodeDirectory::withTag(const QString& tag) const {
+  const auto found = std::ranges::find_if(m_nodes.get(), [&](auto& node) { return node.tags.contains(tag); });
+  return found == m_nodes.get().end() ? std::nullopt : std::optional(*found);
+}
+
+QList<OutboundInfo> NodeDirectory::outboundsOf(const PlatformNode& node) const {
+  QList<OutboundInfo> outbounds;
+  for (const QString& tag : node.tags) {
+    if (m_indexOfTag.contains(tag)) outbounds.append(m_group.items[m_indexOfTag[tag]]);
+  }
+  return outbounds;
+}
+
+// Most updates bring only delays and traffic, and spare the join.
+void NodeDirectory::takeGroup(const OutboundGroup& group) {
+  const bool sameNodes = hasSameConcreteNodes(m_group, group);
+  m_group = group;
+  m_indexOfTag.clear();
+  for (qsizetype index = 0; index < group.items.size(); ++index) m_indexOfTag[group.items[index].tag] = index;
+  sameNodes ? updated.add() : join();
+}
+
+NodeTier NodeDirectory::readPlan() const {
+  const UserTierStatus status = m_container.get(userInfoProvider).cachedTierStatus();
+  if (status == UserTierStatus::svip) return NodeTier::svip;
+  return status == UserTierStatus::vip ? NodeTier::vip : NodeTier::free;
+}
+
+void NodeDirectory::join() {
+  m_plan.set(readPlan());
+  m_nodes.set(joinWithProfile(m_listed, m_group.items, m_plan.get()));
+  updated.add();
+}
+
+}  // namespace vesk
