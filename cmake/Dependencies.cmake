@@ -11,6 +11,12 @@ add_library(sodium INTERFACE IMPORTED)
 target_link_libraries(sodium INTERFACE ${SODIUM_LIBRARY})
 target_include_directories(sodium INTERFACE ${SODIUM_INCLUDE_DIR})
 
+find_library(QRCODEGEN_LIBRARY qrcodegencpp REQUIRED)
+find_path(QRCODEGEN_INCLUDE_DIR qrcodegen/qrcodegen.hpp REQUIRED)
+add_library(qrcodegen INTERFACE IMPORTED)
+target_link_libraries(qrcodegen INTERFACE ${QRCODEGEN_LIBRARY})
+target_include_directories(qrcodegen INTERFACE ${QRCODEGEN_INCLUDE_DIR})
+
 if(WIN32)
   include(cmake/WindowsGrpc.cmake)
 endif()

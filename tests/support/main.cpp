@@ -5,6 +5,7 @@
 
 #include "base/error.h"
 #include "support/waiting.h"
+#include "ui/theme/theme.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   qputenv("QT_LOGGING_RULES", "default.warning=false");
   const QApplication application(argc, argv);
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  vesk::AppTheme::setMotion(false);
   vesk::exchangeUncaughtErrorHook(
       [](const vesk::ErrorPtr& error) { ADD_FAILURE() << "Uncaught error: " << vesk::toText(error); });
   const int failed = RUN_ALL_TESTS();

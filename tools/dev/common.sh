@@ -39,6 +39,7 @@ need() {
 compile() {
   local preset=$1
   shift
+  command -v npm >/dev/null || need npm
   step "Building ($preset)"
   [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
   ninja -C "build/$preset" -k 8 -j "$cores" -l "$((cores * 3 / 2))" "$@"

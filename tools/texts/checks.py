@@ -15,7 +15,7 @@ ADDRESSES = {"address.backupClient", "address.setupTutorial"}
 # Outside Chinese, these dates are written with a zero-padded day and month.
 PADDED_DATES = {"plSubActive", "plEffExtendSame", "plEffExtendSvipKept", "plEffImmediateUntil"}
 
-LOOKUP = re.compile(r'\b(service|task)Text\(((?:"[^"]*"|\([^()]*\)|[^"(),;])*)')
+LOOKUP = re.compile(r'\b(?:(service|task)Text|live)\(((?:"[^"]*"|\([^()]*\)|[^"(),;])*)')
 WHOLE_LITERAL = re.compile(r'(?:^|[?:])\s*"(\w+)"\s*(?=$|:)')
 
 
@@ -76,9 +76,9 @@ def markup_problem(text, base_text, base):
 
 
 def check_source(name, source, tables):
-    """A literal key in serviceText() or taskText(), also on either side of a ?:, needs both main languages."""
+    """A literal key in serviceText(), live() or taskText(), also on either side of a ?:, needs both main languages."""
     for call in LOOKUP.finditer(source):
-        table, argument = call.groups()
+        table, argument = call[1] or "service", call[2]
         for key in WHOLE_LITERAL.findall(argument):
             for language in ("zh", "en"):
                 if key not in tables[table].get(language, {}):

@@ -1,0 +1,67 @@
+#include "ui/layout/layout.h"
+
+#include "ui/view/focus.h"
+
+namespace vesk {
+namespace {
+
+class Dynamic : public Element {
+public:
+  explicit Dynamic(std::function<View()> build) {
+    watch(this, [this, build = std::move(build)] {
+      const View content = build();
+      untracked([&] { replace(content.element()); });
+    });
+  }
+
+  bool takesSpace() const override { return Element::takesSpace() && m_content && m_content->takesSpace(); }
+
+private:
+  // The keyboard stays where it was, counted in stops.
+  void replace(Element* content) {
+    const qsizetype focused = focusStops(*this).indexOf(window()->focusWidget());
+    if (focused >= 0) setFocus();
+    delete std::exchange(m_content, content);
+    if (content) {
+      placement.hugs = content->placement.hugs;
+      attach(content);
+    } else {
+      resize(0, 0);
+    }
+    invalidate();
+    if (QWidget* successor = focusStops(*this).value(focused)) successor->setFocus();
+  }
+
+  Element* m_content = nullptr;
+};
+
+class Responsive : public Element {
+public:
+  Responsive(int threshold, std::function<View(bool)> build) : m_threshold(threshold) {
+    placement.fillsWidth = true;
+    add(new Dynamic(
+        [wide = m_wide, build = std::move(build)] { return wide.get() ? build(*wide.get()) : View(); }));
+  }
+
+protected:
+  void arrange(const QRect& area) override {
+    m_wide.set(width() >= m_threshold);
+    Element::arrange(area);
+  }
+
+private:
+  int m_threshold;
+  State<std::optional<bool>> m_wide;
+};
+
+}  // namespace
+
+View dynamic(std::function<View()> build) {
+  return new Dynamic(std::move(build));
+}
+
+View responsive(int threshold, std::function<View(bool)> build) {
+  return new Responsive(threshold, std::move(build));
+}
+
+}  // namespace vesk

@@ -1,0 +1,66 @@
+#include "ui/view/decoration.h"
+
+#include <QPainter>
+#include <numbers>
+
+namespace vesk {
+
+QBrush Gradient::brush(const QRectF& box) const {
+  const auto pointAt = [&](QPointF at) {
+    return box.topLeft() + QPointF(at.x() * box.width(), at.y() * box.height());
+  };
+  QLinearGradient gradient(pointAt(from), pointAt(to));
+  for (int stop = 0; stop < colors.size(); ++stop) {
+    gradient.setColorAt(stop / std::max(1.0, colors.size() - 1.0), colors[stop].resolve());
+  }
+  return gradient;
+}
+
+QPainterPath Decoration::shape(const QRectF& box, double inset) const {
+  const QRectF area = box.adjusted(inset, inset, -inset, -inset);
+  const auto diameter = [&](double radius) {
+    return std::max(0.0, std::min({2 * (radius - inset), area.width(), area.height()}));
+  };
+  const double top = diameter(topRadius);
+  const double bottom = diameter(bottomRadius);
+  QPainterPath path({area.left(), area.top() + top / 2});
+  const auto corner = [&](double x, double y, double size, double angle) {
+    size > 0 ? path.arcTo(x, y, size, size, angle, -90) : path.lineTo(x, y);
+  };
+  corner(area.left(), area.top(), top, 180);
+  corner(area.right() - top, area.top(), top, 90);
+  corner(area.right() - bottom, area.bottom() - bottom, bottom, 0);
+  corner(area.left(), area.bottom() - bottom, bottom, 270);
+  path.closeSubpath();
+  return path;
+}
+
+void Decoration::paint(QPainter& painter, const QRectF& box) const {
+  if (isFilled()) {
+    const QBrush brush = gradient.colors.isEmpty() ? fill.resolve() : gradient.brush(box);
+    topRadius > 0 || bottomRadius > 0 ? painter.fillPath(shape(box), brush) : painter.fillRect(box, brush);
+  }
+  paintBorder(painter, box, border);
+}
+
+void Decoration::paintBorder(QPainter& painter, const QRectF& box, const Border& line, double inset) const {
+  if (line.color == Color() || line.width <= 0) return;
+  // Whole device pixels keep a line sharp at 125 and 150 %.
+  const double scale = painter.device()->devicePixelRatio();
+  QPen pen(line.color.resolve(), std::max(1.0, std::floor(line.width * scale + 0.25)) / scale);
+  if (line.dashed) pen.setDashPattern({4, 4});
+  painter.strokePath(shape(box, inset + pen.widthF() / 2), pen);
+}
+
+// Faint copies of the shape, one inside the other, add up to a blur. They lie closest at the box's own edge.
+void Decoration::paintShadow(QPainter& painter, const QRectF& box) const {
+  QColor color = shadow->color.resolve();
+  const int layers = std::clamp(std::min(shadow->blur, color.alpha() / 2), 1, 24);
+  color.setAlphaF(color.alphaF() / layers);
+  for (int layer = 0; layer < layers; ++layer) {
+    const double spread = std::asin(2 * (layer + 0.5) / layers - 1) * 2 / std::numbers::pi;
+    painter.fillPath(shape(box.translated(0, shadow->dy), spread * shadow->blur), color);
+  }
+}
+
+}  // namespace vesk

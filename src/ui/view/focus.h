@@ -1,0 +1,13 @@
+// The keyboard goes through controls in the order in which they were declared, whenever they were built.
+#pragma once
+
+#include <QWidget>
+
+namespace vesk {
+
+QList<QWidget*> focusStops(const QWidget& scope);
+
+// To the next or previous stop inside `scope`, around its ends.
+void moveFocus(QWidget& scope, bool forward);
+
+}  // namespace vesk
