@@ -4,6 +4,7 @@
 #include "ui/controls/buttons.h"
 #include "ui/controls/graphics.h"
 #include "ui/controls/progress.h"
+#include "ui/controls/selection.h"
 #include "ui/controls/surfaces.h"
 #include "ui/controls/text.h"
 #include "ui/controls/text_field.h"

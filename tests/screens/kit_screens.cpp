@@ -56,6 +56,31 @@ TEST(Screens, kitBasics) {
   captureScreen("kit-basics", *window.root);
 }
 
+TEST(Screens, kitSelection) {
+  const auto ignore = [](auto) {};
+  const QList<Choice> choices{{TR(common.auto_), icons::bolt}, {TR(common.manually)}, {live("uiSelectAll")}};
+  const View tiles = column(
+      switchTile({.leading = icon(icons::shield.outlined()),
+                  .title = TR(common.warp),
+                  .subtitle = live("uiShowPassword")},
+                 true, ignore),
+      checkboxTile({.title = live("uiCopy")}, true, ignore), divider(),
+      radioTile({.title = live("uiPaste")}, true, nothing),
+      listTile({.leading = flag("sg"), .title = "Singapore", .trailing = chevron(), .onTap = nothing}));
+  const KitWindow window(
+      pageBody(column(gap(0), card(tiles).padding(4), segmented(choices, 0, ignore),
+                      wrap(chip(TR(common.all), true, nothing), chip(TR(common.free), false, nothing),
+                           toggle(false, ignore), checkbox(false, ignore), badge(3)),
+                      slider(20, ignore,
+                             {.max = 60, .label = [](double days) { return t().common.interval.day(days); }}),
+                      dropdown(choices, 1, ignore).named("mode"), text("01:18:41").tabular())
+                   .spacing(12)));
+  window.user.key(Qt::Key_Tab);
+  captureScreen("kit-selection", *window.root);
+  window.user.press("mode");
+  captureScreen("kit-menu", *window.root);
+}
+
 TEST(Screens, kitOverlays) {
   KitWindow window(basics());
   window.overlays.showSheet(

@@ -2,6 +2,7 @@
 
 #include "ui/overlay/menu.h"
 
+#include <QCommonStyle>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -35,6 +36,19 @@ void replaceContent(QTextEdit& edit, const QString& content) {
   if (!edit.isReadOnly()) edit.moveCursor(QTextCursor::End);
 }
 
+// Keeps the system's style out of a line edit.
+class BareStyle : public QCommonStyle {
+public:
+  explicit BareStyle(QObject* parent) { setParent(parent); }
+
+  void drawPrimitive(PrimitiveElement, const QStyleOption*, QPainter*, const QWidget*) const override {}
+
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    return hint == SH_LineEdit_PasswordCharacter ? u'•' : QCommonStyle::styleHint(hint, option, widget, data);
+  }
+};
+
 template <class Edit>
 class Editor : public Element {
 public:
@@ -60,7 +74,8 @@ protected:
     const TextStyle look = inheritedStyle();
     edit->setFont(look.font());
     if constexpr (std::same_as<Edit, QLineEdit>) {
-      if (look.align == Align::center) edit->setAlignment(Qt::AlignCenter);
+      const Qt::Alignment start = QStyle::visualAlignment(edit->layoutDirection(), Qt::AlignLeft);
+      edit->setAlignment(look.align == Align::center ? Qt::AlignHCenter : start);
       edit->setGeometry(area.adjusted(-2, 0, 2, 0));  // Takes back the margin that it keeps for itself.
     } else {
       edit->setGeometry(area);
@@ -112,7 +127,7 @@ private:
   void showValue() {
     const QScopedValueRollback showing(m_showing, true);
     if (contentOf(*edit) != m_value.get()) replaceContent(*edit, m_value.get());
-    if constexpr (std::same_as<Edit, QTextEdit>) invalidate();
+    invalidate();
   }
 
   void takeInput() {
@@ -144,6 +159,7 @@ private:
 View singleLine(State<QString> value, const FieldOptions& options, Observable<bool> obscured) {
   auto* element = new Editor<QLineEdit>(std::move(value), options);
   QLineEdit* edit = element->edit;
+  edit->setStyle(new BareStyle(element));
   edit->setFrame(false);
   edit->setMaxLength(std::numeric_limits<int>::max());
   element->bind(std::move(obscured),

@@ -1,0 +1,187 @@
+#include "support/kit_window.h"
+#include "ui/theme/theme_preferences.h"
+
+namespace vesk {
+namespace {
+
+using testing::ElementsAre;
+
+const QString kLong = QString("several words that wrap ").repeated(8);
+
+Task<std::optional<int>> ask(KitWindow& window, int answer, std::optional<Close<int>>& handle) {
+  return window.overlays.showDialog<int>([&](const Close<int>& close) {
+    handle = close;
+    return dialog("Question", text(kLong), {textButton("No", close), textButton("Yes", close.with(answer))});
+  });
+}
+
+TEST(KitLayout, WrappedTextPushesItsNeighboursAtAnyDepthAndMirrors) {
+  const View label = text(kLong);
+  const View button = textButton("Remove", [] {});
+  const View below = text("below");
+  const KitWindow window(
+      scrollView(column(card(row(icon(icons::info), column(row(label)), stretch(), button)), below)));
+  const auto boxOf = [&](QWidget* view) {
+    return QRect(view->mapTo(window.root.get(), QPoint()), view->size());
+  };
+  const QRect wide = boxOf(label);
+
+  window.root->resize(300, 500);
+  settleViews();
+  EXPECT_GT(boxOf(label).height(), wide.height());
+  EXPECT_GT(boxOf(below).top(), boxOf(label).bottom());
+  EXPECT_LT(boxOf(label).right(), boxOf(button).left());
+  EXPECT_EQ(boxOf(button).width(), button.element()->sizeHint().width());
+
+  setTranslations(AppLocale::fa);
+  settleViews();
+  EXPECT_GT(boxOf(label).left(), boxOf(button).right());
+  setTranslations(AppLocale::en);
+}
+
+TEST(KitLayout, ALongListBuildsOnlyWhatShowsAndWhatChanged) {
+  const State<QList<int>> model;
+  for (int number = 0; number < 2000; ++number) model.update([&](auto& all) { all.append(number); });
+  int built = 0;
+  const KitWindow window(scrollView(lazyColumn(model, 50, [&](int number) {
+                           ++built;
+                           return text(concat("row ", number));
+                         })).named("list"));
+  EXPECT_TRUE(window.user.find("row 0"));
+  window.user.scroll("list", 5000);
+  EXPECT_TRUE(window.user.find("row 1999"));
+  EXPECT_LT(std::exchange(built, 0), 40);
+
+  model.update([](auto& all) { all.last() = -1; });
+  EXPECT_TRUE(window.user.find("row -1"));
+  EXPECT_EQ(built, 1);
+  model.set({7});
+  EXPECT_THAT(window.user.texts(), ElementsAre("row 7"));
+}
+
+TEST(KitOverlays, StackedDialogsCloseByIdentityAndAnswerOnce) {
+  KitWindow window(text("page"));
+  std::optional<Close<int>> lower;
+  std::optional<Close<int>> upper;
+  const auto first = ask(window, 1, lower);
+  const auto second = ask(window, 2, upper);
+  (*lower)(10);
+  (*lower)(11);
+  EXPECT_EQ(await(first), 10);
+  EXPECT_FALSE(second.isDone());
+  window.user.press("Yes");
+  EXPECT_EQ(await(second), 2);
+  EXPECT_THAT(window.user.texts(), ElementsAre("page"));
+
+  const auto barred = ask(window, 3, lower);
+  window.user.clickAt({2, 2});
+  EXPECT_EQ(await(barred), std::nullopt);
+  const auto orphaned = ask(window, 4, lower);
+  window.root.reset();
+  EXPECT_EQ(await(orphaned), std::nullopt);
+  EXPECT_EQ(await(ask(window, 5, lower)), std::nullopt);
+}
+
+TEST(KitOverlays, TheKeyboardStaysInsideAndComesBack) {
+  KitWindow window(column(textButton("Behind", [] {})));
+  window.user.key(Qt::Key_Tab);
+  std::optional<Close<int>> close;
+  const auto answer = ask(window, 1, close);
+  for (const char* stop : {"No", "Yes", "No"}) {
+    window.user.key(Qt::Key_Tab);
+    EXPECT_EQ(window.user.focused(), stop);
+  }
+  window.user.key(Qt::Key_Escape);
+  ASSERT_TRUE(answer.isDone());
+  EXPECT_EQ(answer.result(), std::nullopt);
+  EXPECT_EQ(window.user.focused(), "Behind");
+}
+
+TEST(KitOverlays, AToastReplacesTheLastAndKeepsItsOwnTime) {
+  KitWindow window(stack());
+  auto& toasts = window.container.get(inAppNotificationControllerProvider);
+  toasts.showErrorToast("first");
+  window.container.clock.advance(4s);
+  toasts.showErrorToast("second");
+  window.container.clock.advance(4s);
+  EXPECT_THAT(window.user.texts(), ElementsAre("second"));
+  window.container.clock.advance(1s);
+  EXPECT_THAT(window.user.texts(), ElementsAre());
+}
+
+TEST(KitControls, TakeRealInput) {
+  const State<QString> code;
+  const State<bool> on;
+  const State<bool> loading(true);
+  const State<int> mode;
+  int presses = 0;
+  const KitWindow window(
+      column(appTextField(code, {.label = "Code", .maxLength = 4, .filter = digitsOnly}),
+             dynamic([on] { return switchTile({.title = on.get() ? "On" : "Off"}, on, into(on)); }),
+             dropdown({{"Smart"}, {"Global"}}, mode, into(mode)),
+             appButton("Pay", [&] { ++presses; }, AppButtonVariant::primary, {.loading = loading})));
+  window.user.type("Code", "1a2-345");
+  EXPECT_EQ(code.get(), "1234");
+  EXPECT_EQ(window.user.textOf("Code"), "1234");
+
+  window.user.key(Qt::Key_Tab);
+  window.user.key(Qt::Key_Space);
+  EXPECT_EQ(window.user.focused(), "On");
+
+  window.user.press("Smart");
+  window.user.key(Qt::Key_Down);
+  window.user.key(Qt::Key_Return);
+  EXPECT_EQ(mode.get(), 1);
+
+  window.user.press("Pay");
+  loading.set(false);
+  window.user.press("Pay");
+  EXPECT_EQ(presses, 1);
+}
+
+TEST(KitControls, ALinkOpensOnEnterAndNotOnTab) {
+  QStringList opened;
+  const KitWindow window(markdown("See [terms](https://a.example) ![logo](file:///logo.png)",
+                                  [&](const QString& link) { opened.append(link); }));
+  window.user.key(Qt::Key_Tab);
+  window.user.key(Qt::Key_Tab);
+  EXPECT_THAT(opened, ElementsAre());
+  window.user.key(Qt::Key_Return);
+  EXPECT_THAT(opened, ElementsAre("https://a.example"));
+  EXPECT_THAT(window.user.texts(), ElementsAre("See terms logo"));
+}
+
+TEST(KitAnimation, ALoopRestsWhileUnseenAndASheetLeavesAfterItsFade) {
+  AppTheme::setMotion(true);
+  const View box = stack();
+  const Observable<double> phase = looping(box, 1s);
+  KitWindow window(box);
+  EXPECT_TRUE(eventually([&, start = phase.get()] { return phase.get() != start; }));
+
+  const QPointer<QWidget> content = static_cast<QWidget*>(text("sheet"));
+  window.overlays.showSheet([&](const Close<>&) { return content.data(); });
+  EXPECT_TRUE(eventually([&] { return View(content).element()->inheritedOpacity() == 1; }));
+  box.visibleWhile(false);
+  const double resting = phase.get();
+  window.overlays.closeAll();
+  EXPECT_TRUE(eventually([&] { return content.isNull(); }));
+  EXPECT_EQ(phase.get(), resting);
+  AppTheme::setMotion(false);
+}
+
+TEST(KitTheme, AnUnknownModeIsLightAndBlackOnlyBlackensThePage) {
+  TestContainer container;
+  await(container.preferences().setString("theme_mode", "sepia"));
+  EXPECT_EQ(container.get(themePreferencesProvider).mode().get(), AppThemeMode::light);
+
+  AppTheme::apply(AppThemeMode::system, true);
+  const QColor darkSurface = colors::surface.resolve();
+  EXPECT_EQ(colors::background.resolve(), darkSurface);
+  AppTheme::apply(AppThemeMode::black);
+  EXPECT_EQ(colors::background.resolve(), QColor(Qt::black));
+  EXPECT_EQ(colors::surface.resolve(), darkSurface);
+  AppTheme::apply(AppThemeMode::light);
+}
+
+}  // namespace
+}  // namespace vesk
