@@ -22,6 +22,7 @@ void Element::add(Element* item) {
 
 void Element::attach(Element* item) {
   item->setParent(this);
+  item->setAttribute(Qt::WA_Resized);  // Or showing it would measure it, before it has its style.
   item->setVisible(item->m_present);
 }
 

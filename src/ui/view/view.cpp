@@ -194,6 +194,7 @@ View View::opacity(Observable<double> value) const {
 
 View View::style(const TextStyle& changes) const {
   m_element->textStyle = changes.over(m_element->textStyle);
+  m_element->restyle();
   return *this;
 }
 
