@@ -93,6 +93,7 @@ void User::press(const QString& target) const {
 }
 
 void User::clickAt(QPoint point) const {
+  settleViews();
   QTest::mouseClick(m_window.window()->windowHandle(), Qt::LeftButton, {},
                     m_window.mapTo(m_window.window(), point));
   settleViews();
@@ -110,6 +111,7 @@ void User::type(const QString& target, const QString& input) const {
 }
 
 void User::key(Qt::Key code, Qt::KeyboardModifiers modifiers) const {
+  settleViews();
   QTest::keyClick(m_window.window()->windowHandle(), code, modifiers);
   settleViews();
 }
