@@ -2,7 +2,8 @@
 
 function(vesk_compile_ui_assets target)
   set(tool ${PROJECT_SOURCE_DIR}/tools/ui_assets)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${tool}/main.py ${tool}/fonts.py ${tool}/packages.txt)
+  file(GLOB recipe ${tool}/*.*)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${recipe})
   get_target_property(rcc Qt6::rcc LOCATION)
   # Debian's own Python is the one that sees Debian's fontTools.
   execute_process(COMMAND /usr/bin/python3 -B ${tool}/main.py ${VESK_CACHE}/ui_assets ${rcc}

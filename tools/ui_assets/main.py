@@ -1,4 +1,4 @@
-"""Turns the pinned npm packages of fonts, icons and flags into sources, once for all checkouts.
+"""Turns the pinned npm packages of fonts, icons, flags and the map into sources, once for all checkouts.
 
 usage: main.py CACHE RCC
 
@@ -15,9 +15,16 @@ import tempfile
 from pathlib import Path
 
 import fonts
+import world_map
 
 HERE = Path(__file__).parent
 FLAG_PIXELS = "96"
+BRAND_PIXELS = "40"
+# The hosting organisations that get a badge, and their files where those are named differently.
+BRANDS = {
+    **{name: name for name in "cloudflare hetzner ovh amazon oracle fastly digitalocean google".split()},
+    "azure": "microsoftazure", "alibaba": "alibabacloud", "starlink": "spacex",
+}
 
 
 def fetch(name, version, digest, cache, into):
@@ -33,8 +40,14 @@ def fetch(name, version, digest, cache, into):
 
 
 def render_flags(package, out):
-    for flag in package.glob("flags/??.svg"):
+    for flag in [*package.glob("flags/??.svg"), HERE / "ir-shir.svg"]:
         subprocess.run(["rsvg-convert", "-w", FLAG_PIXELS, "-o", out / f"{flag.stem}.png", flag], check=True)
+
+
+def render_brands(package, out):
+    for keyword, name in BRANDS.items():
+        white = (package / "icons" / f"{name}.svg").read_bytes().replace(b"<svg ", b'<svg fill="#fff" ', 1)
+        subprocess.run(["rsvg-convert", "-w", BRAND_PIXELS, "-o", out / f"{keyword}.png"], input=white, check=True)
 
 
 def compile_resources(rcc, folder, source):
@@ -49,12 +62,14 @@ def build(cache, rcc, work):
     pins = [line.split() for line in (HERE / "packages.txt").read_text().splitlines() if line[0] != "#"]
     packages = {pin[0]: fetch(*pin, cache, work) for pin in pins}
     resources, out = work / "resources", work / "out"
-    for folder in (resources / "fonts", resources / "icons", resources / "flags", out / "licences"):
+    for folder in (out / "licences", *(resources / name for name in ("fonts", "icons", "flags", "brands", "map"))):
         folder.mkdir(parents=True)
 
     fonts.write_text_fonts(packages["inter-ui"], packages["vazirmatn"], resources / "fonts")
     fonts.write_icons(packages["material-icons"], resources / "icons", out / "icon_names.h")
     render_flags(packages["circle-flags"], resources / "flags")
+    render_brands(packages["simple-icons"], resources / "brands")
+    world_map.write(packages["world-atlas"], resources / "map")
     compile_resources(rcc, resources, out / "ui_assets.cpp")
     for name, package in packages.items():
         shutil.copy(next(package.glob("[LO][IF][CL]*")), out / "licences" / f"{name}.txt")

@@ -1,5 +1,10 @@
+#include <QTest>
+
 #include "features/proxy/model/node_list.h"
 #include "features/proxy/notifier/proxies_overview_notifier.h"
+#include "features/proxy/widget/delay_indicator.h"
+#include "features/proxy/widget/proxies_overview_page.h"
+#include "support/kit_window.h"
 #include "support/node_fixture.h"
 
 namespace vesk {
@@ -97,6 +102,30 @@ TEST_F(ProxiesJourney, TestsTheActiveNodeAtMostOnceASecond) {
   active.urlTest();
   ASSERT_TRUE(app.core.sees("UrlTest", 2));
   EXPECT_EQ(app.core.journal("UrlTest").size(), 2);
+}
+
+TEST_F(ProxiesJourney, ATileConnectsThenSwitchesAndALongPressOnlyInforms) {
+  list();
+  QString informed;
+  const View tiles = proxiesOverviewPage(app, {.showProxyInfo = [&](auto& proxy) { informed = proxy.tag; }});
+  const KitWindow window(column(activeProxyDelayIndicator(app), tiles.expand()), {800, 500});
+  ASSERT_FALSE(await(app.get(connectionNotifierProvider).serviceRunning()));
+  EXPECT_FALSE(window.user.find("active_proxy_delay"));
+  window.user.press("🇩🇪 Berlin");
+  EXPECT_TRUE(exitsAt(berlin.address()));
+  ASSERT_TRUE(eventually([&] { return group().selected == "🇩🇪 Berlin"; }));
+  window.user.press("🇯🇵 Osaka");
+  EXPECT_TRUE(exitsAt(osaka.address()));
+  EXPECT_EQ(app.core.journal("Start").size(), 1);
+  window.user.press("active_proxy_delay");
+  EXPECT_TRUE(window.user.comesToSee(" ms"));
+
+  QWidget& title = window.user.waitFor("🇯🇵 Tokyo");
+  const QPoint point = title.mapTo(window.root.get(), title.rect().center());
+  QTest::mousePress(window.root->windowHandle(), Qt::LeftButton, {}, point);
+  ASSERT_TRUE(eventually([&] { return informed == "🇯🇵 Tokyo"; }));
+  QTest::mouseRelease(window.root->windowHandle(), Qt::LeftButton, {}, point);
+  EXPECT_EQ(picks().load().value().name, "🇯🇵 Osaka");
 }
 
 }  // namespace

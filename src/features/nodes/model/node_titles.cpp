@@ -11,22 +11,22 @@ namespace vesk {
 namespace {
 
 const QHash<QString, QString> kEnglishWords{
-    {"东京", "Tokyo"},          {"大阪", "Osaka"},      {"首尔", "Seoul"},
-    {"台北", "Taipei"},         {"曼谷", "Bangkok"},    {"雅加达", "Jakarta"},
-    {"吉隆坡", "Kuala Lumpur"}, {"孟买", "Mumbai"},     {"伦敦", "London"},
-    {"米兰", "Milan"},          {"巴黎", "Paris"},      {"法兰克福", "Frankfurt"},
-    {"洛杉矶", "Los Angeles"},  {"圣何塞", "San Jose"}, {"西雅图", "Seattle"},
-    {"纽约", "New York"},       {"悉尼", "Sydney"},     {"多伦多", "Toronto"},
-    {"莫斯科", "Moscow"},       {"其他", "Other"},      {"免费", "Free"},
-    {"保底", "Backup"},         {"共享", "Shared"},     {"体验", "Trial"},
-    {"尊享", "Premium"},        {"臻选", "Select"},     {"家宽", "Residential"},
-    {"住宅", "Residential"},    {"专属", "Dedicated"},  {"专线", "Private Line"},
-    {"中转", "Relay"},          {"直连", "Direct"},     {"高速", "High-speed"},
-    {"节点", "Node"},           {"线路", "Line"},       {"备用", "Spare"},
-    {"电信", "Telecom"},        {"联通", "Unicom"},     {"移动", "Mobile"},
-    {"流媒体", "Streaming"},
+    {"东京", "Tokyo"},          {"大阪", "Osaka"},       {"首尔", "Seoul"},
+    {"台北", "Taipei"},         {"曼谷", "Bangkok"},     {"雅加达", "Jakarta"},
+    {"吉隆坡", "Kuala Lumpur"}, {"孟买", "Mumbai"},      {"伦敦", "London"},
+    {"米兰", "Milan"},          {"巴黎", "Paris"},       {"法兰克福", "Frankfurt"},
+    {"洛杉矶", "Los Angeles"},  {"圣何塞", "San Jose"},  {"西雅图", "Seattle"},
+    {"纽约", "New York"},       {"悉尼", "Sydney"},      {"伊斯坦布尔", "Istanbul"},
+    {"多伦多", "Toronto"},      {"莫斯科", "Moscow"},    {"其他", "Other"},
+    {"免费", "Free"},           {"保底", "Backup"},      {"共享", "Shared"},
+    {"体验", "Trial"},          {"尊享", "Premium"},     {"臻选", "Select"},
+    {"家宽", "Residential"},    {"住宅", "Residential"}, {"专属", "Dedicated"},
+    {"专线", "Private Line"},   {"中转", "Relay"},       {"直连", "Direct"},
+    {"高速", "High-speed"},     {"节点", "Node"},        {"线路", "Line"},
+    {"备用", "Spare"},          {"电信", "Telecom"},     {"联通", "Unicom"},
+    {"移动", "Mobile"},         {"流媒体", "Streaming"},
 };
-constexpr qsizetype kLongestWord = 4;
+constexpr qsizetype kLongestWord = 5;
 
 bool readsChinese() {
   return AuthI18n::langNotifier().get() == "zh";

@@ -23,10 +23,8 @@ NodeDirectory::NodeDirectory(Container& container) : m_container(container) {
 }
 
 Task<void> NodeDirectory::load(Refresh refresh) {
-  const int load = ++m_loads;
   const auto user = m_container.get(userInfoProvider).getUserInfo(refresh);
   const QList<Json> entries = co_await m_container.get(nodeCatalogueProvider).getPlatformNodes(refresh);
-  if (load != m_loads) co_return;
 
   m_listed.clear();
   for (const Json& entry : entries) {

@@ -40,7 +40,6 @@ private:
   State<NodeTier> m_plan;
   State<PlatformNodes> m_nodes;
   State<std::optional<DateTime>> m_loadedAt;
-  int m_loads = 0;
   Busy m_refreshing;
 };
 

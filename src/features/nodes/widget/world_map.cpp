@@ -1,0 +1,88 @@
+#include "features/nodes/widget/world_map.h"
+
+#include <QFile>
+
+#include "base/json.h"
+#include "ui/kit.h"
+#include "ui/theme/assets.h"
+
+namespace vesk {
+namespace {
+
+constexpr Color kLand = colors::outline.opacity(0.26);
+
+struct Country {
+  QString cc;
+  QPointF centre;
+  QPainterPath shape;  // Empty for one that is too small to draw.
+};
+
+struct World {
+  QSizeF size;
+  QList<Country> countries;
+};
+
+QPolygonF pointsOf(const Json& numbers) {
+  QPolygonF points;
+  for (size_t index = 0; index + 1 < numbers.size(); index += 2)
+    points.append({numbers[index].get<double>(), numbers[index + 1].get<double>()});
+  return points;
+}
+
+World readWorld() {
+  QFile file(assetPath("map/world.json"));
+  file.open(QIODevice::ReadOnly);
+  const Json json = parseJson(file.readAll());
+  World world{{requiredField<double>(json, "width"), requiredField<double>(json, "height")}};
+  for (const Json& entry : field(json, "countries")) {
+    Country country{requiredField<QString>(entry, "cc"), pointsOf(field(entry, "centre")).value(0)};
+    for (const Json& ring : field(entry, "rings")) country.shape.addPolygon(pointsOf(ring));
+    world.countries.append(country);
+  }
+  return world;
+}
+
+QTransform fit(const QSizeF& map, const QRectF& area, const QPointF& focus) {
+  const double scale = std::max(area.width() / map.width(), area.height() / map.height());
+  const auto shift = [scale](double box, double whole, double point) {
+    return std::max(std::min(box / 2 - point * scale, 0.0), box - whole * scale);
+  };
+  return QTransform::fromTranslate(area.x() + shift(area.width(), map.width(), focus.x()),
+                                   area.y() + shift(area.height(), map.height(), focus.y()))
+      .scale(scale, scale);
+}
+
+void paintPin(QPainter& painter, const QPointF& point, Color tint) {
+  const std::pair<double, Color> discs[] = {
+      {15, tint.opacity(0.14)}, {9, tint.opacity(0.24)}, {5, colors::white}, {3.5, tint}};
+  painter.setPen(Qt::NoPen);
+  for (const auto& [radius, fill] : discs) {
+    painter.setBrush(fill.resolve());
+    painter.drawEllipse(point, radius, radius);
+  }
+}
+
+}  // namespace
+
+View worldMap(Text markedCc, Observable<Color> tint) {
+  return canvas([markedCc, tint](QPainter& painter, const QRectF& area) {
+    static const World world = readWorld();
+    const QString cc = markedCc.get();
+    const auto marked =
+        cc.isEmpty() ? world.countries.end() : std::ranges::find(world.countries, cc, &Country::cc);
+    const bool hasMark = marked != world.countries.end();
+    const QTransform toArea =
+        fit(world.size, area,
+            hasMark ? marked->centre : QPointF(world.size.width() / 2, world.size.height() * 0.4));
+
+    painter.save();
+    painter.setTransform(toArea, true);
+    for (const Country& country : world.countries)
+      painter.fillPath(country.shape,
+                       (hasMark && country.cc == cc ? tint.get().opacity(0.6) : kLand).resolve());
+    painter.restore();
+    if (hasMark) paintPin(painter, toArea.map(marked->centre), tint.get());
+  });
+}
+
+}  // namespace vesk
