@@ -4,6 +4,18 @@
 #include <numbers>
 
 namespace vesk {
+namespace {
+
+// At 125 and 150 % an edge may lie inside a device pixel, where a line would blur and be cut off.
+QRectF onWholePixels(const QPainter& painter, const QRectF& box) {
+  const QTransform& toDevice = painter.deviceTransform();
+  if (toDevice.isRotating()) return box;
+  const QRectF area = toDevice.mapRect(box).adjusted(-0.01, -0.01, 0.01, 0.01);
+  return toDevice.inverted().mapRect(QRectF(QPointF(std::ceil(area.left()), std::ceil(area.top())),
+                                            QPointF(std::floor(area.right()), std::floor(area.bottom()))));
+}
+
+}  // namespace
 
 QBrush Gradient::brush(const QRectF& box) const {
   const auto pointAt = [&](QPointF at) {
@@ -38,7 +50,8 @@ QPainterPath Decoration::shape(const QRectF& box, double inset) const {
 void Decoration::paint(QPainter& painter, const QRectF& box) const {
   if (isFilled()) {
     const QBrush brush = gradient.colors.isEmpty() ? fill.resolve() : gradient.brush(box);
-    topRadius > 0 || bottomRadius > 0 ? painter.fillPath(shape(box), brush) : painter.fillRect(box, brush);
+    topRadius > 0 || bottomRadius > 0 ? painter.fillPath(shape(onWholePixels(painter, box)), brush)
+                                      : painter.fillRect(box, brush);
   }
   paintBorder(painter, box, border);
 }
@@ -49,7 +62,7 @@ void Decoration::paintBorder(QPainter& painter, const QRectF& box, const Border&
   const double scale = painter.device()->devicePixelRatio();
   QPen pen(line.color.resolve(), std::max(1.0, std::floor(line.width * scale + 0.25)) / scale);
   if (line.dashed) pen.setDashPattern({4, 4});
-  painter.strokePath(shape(box, inset + pen.widthF() / 2), pen);
+  painter.strokePath(shape(onWholePixels(painter, box), inset + pen.widthF() / 2), pen);
 }
 
 // Faint copies of the shape, one inside the other, add up to a blur. They lie closest at the box's own edge.
