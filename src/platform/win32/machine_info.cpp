@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QStringDecoder>
 #include <QSysInfo>
 #include <QThread>
 
@@ -29,7 +30,10 @@ QString query(const QString& part, const QString& column) {
   process.setStandardInputFile(QProcess::nullDevice());
   process.start(tool, {part, "get", column});
   if (!process.waitForFinished(kQueryLimitMs)) return {};
-  return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+  // The tool writes the system's code page, or UTF-16 behind a byte order mark.
+  const QByteArray output = process.readAllStandardOutput();
+  QStringDecoder decoder(QStringDecoder::encodingForData(output).value_or(QStringDecoder::System));
+  return QString(decoder(output)).trimmed();
 }
 
 QString readWindowsMachineGuid() {

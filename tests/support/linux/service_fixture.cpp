@@ -75,6 +75,11 @@ void ServiceFixture::signInAsDemo() {
   await(session().saveAuth(token, sandbox::kDemoEmail));
 }
 
+void ServiceFixture::answer(const QString& path, const sandbox::Response& response, int times) {
+  service.clearScripts();
+  service.script({.path = path, .response = response, .times = times});
+}
+
 QStringList ServiceFixture::sitesAsked(const QString& path) const {
   QStringList sites;
   for (const sandbox::Request& request : service.journal(path)) sites.append(request.site);

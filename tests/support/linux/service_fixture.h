@@ -51,6 +51,20 @@ protected:
   // Stores a session of the demo account, with this device attached to it.
   void signInAsDemo();
 
+  // From now on the path gets this answer, so many times or for good. Earlier scripts end.
+  void answer(const QString& path, const sandbox::Response& response, int times = -1);
+
+  // Starts an operation, and signs out while the answer to its request is on the way.
+  template <class Start>
+  auto runAcrossSignOut(const QString& path, Start start) {
+    service.script({.path = path, .held = true, .times = 1});
+    const auto task = start();
+    EXPECT_TRUE(waitForNetwork());
+    await(session().logout());
+    service.release();
+    return run(task);
+  }
+
   // The sites that received requests for the path, in order.
   QStringList sitesAsked(const QString& path) const;
   // The client events of that name that the service has accepted.
