@@ -1,4 +1,4 @@
-"""Draws Vesk's mark, and writes it as the Windows icon and splash, and as arrays for the Linux host."""
+"""Draws Vesk's mark, and writes it as the Windows icons and splash, and as arrays for the Linux host."""
 
 import math
 import struct
@@ -6,7 +6,16 @@ import sys
 from pathlib import Path
 
 ACCENT = (0xFF, 0x4F, 0x00)
+WHITE = (0xFF, 0xFF, 0xFF)
+CHARCOAL = (0x2B, 0x2B, 0x2B)
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+TRAY_SIZES = (16, 20, 24, 32, 48)
+TRAY_COLORS = {  # Of the tile and of the letter.
+    "tray_icon": (WHITE, CHARCOAL),
+    "tray_icon_dark": (CHARCOAL, WHITE),
+    "tray_icon_connected": ((0x2F, 0xBF, 0x71), WHITE),
+    "tray_icon_disconnected": ((0x8A, 0x8A, 0x8A), WHITE),
+}
 LINUX_ICON_SIZE = 64
 SPLASH_SIZE = 288
 SPLASH_MARK_SIZE = 144
@@ -34,14 +43,14 @@ def to_letter(x, y):
     )
 
 
-def draw(size, mark_size, on_white=False):
+def draw(size, mark_size, on_white=False, colors=(ACCENT, WHITE)):
     """Rows of ARGB pixels, from the top."""
 
     def pixel(column, row):
         x, y = ((at + 0.5 - size / 2) / mark_size + 0.5 for at in (column, row))
         tile, letter = (min(max(0.5 - to(x, y) * mark_size, 0), 1) for to in (to_tile, to_letter))
-        alpha, white = (1, max(letter, 1 - tile)) if on_white else (tile, letter)
-        channels = [alpha * 255] + [channel + (255 - channel) * white for channel in ACCENT]
+        alpha, ink = (1, max(letter, 1 - tile)) if on_white else (tile, letter)
+        channels = [alpha * 255] + [back + (front - back) * ink for back, front in zip(*colors)]
         return int.from_bytes(bytes(map(round, channels)), "big")
 
     return [[pixel(column, row) for column in range(size)] for row in range(size)]
@@ -57,12 +66,12 @@ def bmp_file(rows):
     return struct.pack("<2sI4xI", b"BM", 14 + len(data), 14 + 40) + data
 
 
-def ico_file():
-    directory, images = struct.pack("<HHH", 0, 1, len(ICON_SIZES)), b""
-    for size in ICON_SIZES:
+def ico_file(sizes, colors=(ACCENT, WHITE)):
+    directory, images = struct.pack("<HHH", 0, 1, len(sizes)), b""
+    for size in sizes:
         empty_mask = bytes((size + 31) // 32 * 4 * size)
-        image = bitmap(draw(size, size), 32, 2 * size) + empty_mask
-        offset = 6 + 16 * len(ICON_SIZES) + len(images)
+        image = bitmap(draw(size, size, colors=colors), 32, 2 * size) + empty_mask
+        offset = 6 + 16 * len(sizes) + len(images)
         directory += struct.pack("<BB2xHHII", size % 256, size % 256, 1, 32, len(image), offset)
         images += image
     return directory + images
@@ -76,7 +85,9 @@ def cpp_array(name, rows):
 def main(folder):
     folder.mkdir(parents=True, exist_ok=True)
     splash = draw(SPLASH_SIZE, SPLASH_MARK_SIZE, on_white=True)
-    (folder / "vesk.ico").write_bytes(ico_file())
+    (folder / "vesk.ico").write_bytes(ico_file(ICON_SIZES))
+    for name, colors in TRAY_COLORS.items():
+        (folder / f"{name}.ico").write_bytes(ico_file(TRAY_SIZES, colors))
     (folder / "splash.bmp").write_bytes(bmp_file(splash))
     arrays = cpp_array("Splash", splash) + cpp_array("Icon", draw(LINUX_ICON_SIZE, LINUX_ICON_SIZE))
     (folder / "artwork.h").write_text("#pragma once\n#include <cstdint>\n" + arrays)

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "app/app.h"
 #include "app/core_wiring.h"
 #include "app/post_start_tasks.h"
 #include "app/startup_step.h"
@@ -14,13 +15,14 @@
 #include "core/preferences/general_preferences.h"
 #include "core/preferences/preferences_migration.h"
 #include "core/utils/region_detector.h"
-#include "features/connection/notifier/connection_wrapper.h"
+#include "features/auto_start/notifier/auto_start_notifier.h"
 #include "features/control_plane/data/subscription_hosts.h"
 #include "features/log/log_repository.h"
 #include "features/nodes/notifier/node_choice.h"
 #include "features/profile/data/profile_repository.h"
 #include "features/profile/notifier/active_profile.h"
-#include "features/profile/notifier/profiles_update_notifier.h"
+#include "features/system_tray/notifier/system_tray_notifier.h"
+#include "features/window/notifier/window_notifier.h"
 #include "kestrincore/kestrin_core_service.h"
 #include "kestrincore/options/config_options.h"
 #include "platform/host.h"
@@ -61,19 +63,11 @@ Task<void> loadSettings(Container& container) {
 }
 
 Task<void> openWindow(Container& container) {
-  Host& host = container.get(hostProvider);
-  co_await initStep(container, "window controller", [&] {
-    host.cancelForceShow();
-    return readyTask();
-  });
-
-  const bool silentStart = container.get(Preferences::silentStart).get();
-  loggy.debug("silent start [", silentStart ? "Enabled" : "Disabled", "]");
-  if (silentStart) {
-    loggy.debug("silent start, remain hidden accessible via tray");
-  } else {
-    host.show();
-  }
+  co_await initStep(container, "window controller",
+                    [&] { return container.get(windowNotifierProvider).build(); });
+  loggy.debug("silent start [", container.get(Preferences::silentStart).get() ? "Enabled" : "Disabled", "]");
+  co_await initStep(container, "auto start service",
+                    [&] { return container.get(autoStartNotifierProvider).build(); });
 }
 
 Task<void> openRepositories(Container& container) {
@@ -120,6 +114,7 @@ Task<void> lazyBootstrap(Container& container) {
   LoggerController& logs = container.get(loggerControllerProvider);
   logs.preInit();
   logs.installErrorHooks();
+  connectInterface(container);
   const Stopwatch stopwatch(container.get(clockProvider));
   const SubscriptionTask subscriptionTask = fetchStartupSubscriptionUrl(container);
 
@@ -141,13 +136,12 @@ Task<void> lazyBootstrap(Container& container) {
   const Task<void> profileTask =
       safeInitStep(container, "active profile", [&] { return loadActiveProfile(container); }, 1s);
   co_await whenAll(profileTask, whenAny(coreTask, container.get(clockProvider).delay(kLongestWaitForCore)));
+  co_await safeInitStep(container, "system tray", creating(container, systemTrayNotifierProvider), 1s);
 
   loggy.info("bootstrap took [", stopwatch.milliseconds(), "ms]");
   container.setObserver(std::make_unique<ProviderLogObserver>());
-  container.get(connectionWrapperProvider);
   container.get(nodeChoiceProvider);
-  container.get(foregroundProfilesUpdateNotifierProvider);
-  container.get(hostProvider).embed(std::make_unique<QWidget>());
+  container.get(hostProvider).embed(buildApp(container));
   postSplashTasks(container, subscriptionTask, coreTask);
 }
 

@@ -6,7 +6,7 @@
 #include "core/db/profile_entries.h"
 #include "core/localization/translations.h"
 #include "core/utils/region_detector.h"
-#include "support/fake_host.h"
+#include "support/fake_system.h"
 #include "support/old_database.h"
 #include "support/read_only_folder.h"
 #include "support/sandbox_core.h"
@@ -15,10 +15,7 @@ namespace vesk {
 namespace {
 
 struct StartupJourney : testing::Test {
-  StartupJourney() {
-    client->override(hostProvider, host);
-    client->clock.letRun();
-  }
+  StartupJourney() { client->clock.letRun(); }
 
   void storePreferences(const QByteArray& json) {
     replaceFile(client->path(PreferenceStore::kFileName), json);
@@ -31,8 +28,8 @@ struct StartupJourney : testing::Test {
   }
 
   TestFolder folder = makeTestFolder();
-  std::shared_ptr<FakeHost> host = std::make_shared<FakeHost>();
   std::optional<TestContainer> client{std::in_place, folder, TestContainer::Store::closed};
+  std::shared_ptr<FakeHost> host = FakeSystem(*client).host;
   SandboxCore core{*client};
 };
 

@@ -13,6 +13,11 @@ Deployment Deployment::parse(const QByteArray& json) {
   reader.read("telegramHosts", deployment.telegramHosts, DeploymentReader::host);
   reader.read("backupClientUrl", deployment.backupClientUrl, DeploymentReader::httpsUrl);
   reader.read("setupTutorialUrl", deployment.setupTutorialUrl, DeploymentReader::httpsUrl);
+  reader.read("inviteHosts", deployment.inviteHosts, DeploymentReader::host);
+  reader.read("profileHelpUrl", deployment.profileHelpUrl, DeploymentReader::httpsUrl);
+  reader.read("warpTermsUrl", deployment.warpTermsUrl, DeploymentReader::httpsUrl);
+  reader.read("warpPrivacyUrl", deployment.warpPrivacyUrl, DeploymentReader::httpsUrl);
+  reader.read("webMapUrl", deployment.webMapUrl, DeploymentReader::httpsUrl);
   reader.read("connectionTestUrl", deployment.connectionTestUrl, DeploymentReader::text);
   reader.read("remoteDnsAddress", deployment.remoteDnsAddress, DeploymentReader::text);
   reader.read("directDnsAddress", deployment.directDnsAddress, DeploymentReader::text);

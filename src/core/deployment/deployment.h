@@ -20,6 +20,12 @@ struct Deployment {
   QString backupClientUrl;   // Lists other clients that can import the subscription.
   QString setupTutorialUrl;  // Explains how to set up a server.
 
+  QStringList inviteHosts;  // The web and short-link hosts of invitation links.
+  QString profileHelpUrl;   // Explains how to add a profile.
+  QString warpTermsUrl;
+  QString warpPrivacyUrl;
+  QString webMapUrl;  // Takes "latitude,longitude" as its query parameter "ll".
+
   QString connectionTestUrl;             // The default of the option of that name.
   QString remoteDnsAddress;              // Likewise.
   QString directDnsAddress;              // Likewise.

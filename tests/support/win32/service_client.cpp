@@ -29,9 +29,14 @@ void trustInPrefix(const QString& pem) {
 
 }  // namespace
 
-ServiceClient::ServiceClient() {
-  deployment = Deployment::parse(sandboxFile("deployment.json"));
+Deployment trustedSandboxDeployment() {
+  Deployment deployment = Deployment::parse(sandboxFile("deployment.json"));
   trustInPrefix(deployment.extraCa);
+  return deployment;
+}
+
+ServiceClient::ServiceClient() {
+  deployment = trustedSandboxDeployment();
 }
 
 Json ServiceClient::control(const QString& path, const Json& body) {

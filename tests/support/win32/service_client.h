@@ -6,6 +6,9 @@
 
 namespace vesk {
 
+// Points at that service, and makes the system trust its certificates.
+Deployment trustedSandboxDeployment();
+
 class ServiceClient : public TestContainer {
 public:
   ServiceClient();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/memory_copy.h"
+#include "base/stream.h"
 #include "features/account/model/user_tier_status.h"
 #include "features/auth/data/auth_service.h"
 
@@ -20,6 +21,8 @@ public:
   QString cachedStatus() const;  // "free", "paid" or "expired".
   std::optional<QString> cachedExpireDate() const;
   UserTierStatus cachedTierStatus() const;
+
+  const Subject<> recordStored;  // The cached values have been replaced.
 
 private:
   Task<std::optional<Json>> fetchUserInfo();

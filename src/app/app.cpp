@@ -1,0 +1,82 @@
+#include "app/app.h"
+
+#include <QResizeEvent>
+
+#include "app/app_lifecycle.h"
+#include "app/destinations.h"
+#include "app/routing_config.h"
+#include "features/connection/data/connection_dialogs.h"
+#include "features/connection/notifier/connection_wrapper.h"
+#include "features/dialogs/widget/dialog_notifier.h"
+#include "features/profile/notifier/profiles_update_notifier.h"
+#include "features/shell/notifier/breakpoints.h"
+#include "features/shell/widget/adaptive_layout.h"
+#include "features/shell/widget/navigation.h"
+#include "features/shell/widget/paste_shortcut.h"
+#include "features/window/notifier/window_notifier.h"
+#include "platform/host.h"
+#include "platform/system_theme.h"
+#include "ui/theme/theme_preferences.h"
+
+namespace vesk {
+namespace {
+
+class DrawnConnectionDialogs : public ConnectionDialogs {
+public:
+  explicit DrawnConnectionDialogs(Container& container) : m_dialogs(container.get(dialogNotifierProvider)) {}
+
+  Task<void> showConnectionError(QString title, QString message) override {
+    return m_dialogs.showConnectionError(title, message);
+  }
+  Task<void> showCustomAlertFromErr(PresentedError error) override {
+    return m_dialogs.showCustomAlertFromErr(error);
+  }
+  Task<bool> showWarpLicense() override { return m_dialogs.showWarpLicense(); }
+  Task<bool> showConfirmation(QString title, QString message, QString positiveText) override {
+    return m_dialogs.showConfirmation(title, message, positiveText);
+  }
+
+private:
+  DialogNotifier& m_dialogs;
+};
+
+void followTheme(Container& container, const QWidget* root) {
+  const Observable<AppThemeMode> mode = container.get(themePreferencesProvider).mode();
+  const State<bool> systemIsDark = container.get(systemThemeProvider).isDark;
+  watch(root, [=] { AppTheme::apply(mode.get(), systemIsDark.get()); });
+}
+
+void publishWidth(Container& container, int width) {
+  ActiveBreakpointNotifier& breakpoint = container.get(activeBreakpointNotifierProvider);
+  const Breakpoints now = breakpointOf(width);
+  if ((now == Breakpoints::mobile) == breakpoint.isMobile().get()) return breakpoint.update(now);
+  container.get(navigationProvider).keepPlace([&] { breakpoint.update(now); });
+}
+
+}  // namespace
+
+void connectInterface(Container& container) {
+  if (!container.has(destinationsProvider)) container.overrideValue(destinationsProvider, allDestinations());
+  container.override(connectionDialogsProvider, std::make_shared<DrawnConnectionDialogs>(container));
+}
+
+std::unique_ptr<QWidget> buildApp(Container& container) {
+  // Until the root has a size of its own, which after a silent start may take long.
+  publishWidth(container, qRound(container.get(hostProvider).state().get().bounds.width()));
+  container.get(routingConfigNotifierProvider);
+  std::unique_ptr<QWidget> root = container.get(overlaysProvider).host(myAdaptiveLayout(container));
+  View(root.get()).onEvent(QEvent::Resize, [&container](QEvent& event) {
+    publishWidth(container, static_cast<QResizeEvent&>(event).size().width());
+    return false;
+  });
+  followTheme(container, root.get());
+  installPasteShortcut(container, *root);
+
+  container.get(windowNotifierProvider).followWindowEvents();
+  container.get(connectionWrapperProvider);
+  container.get(foregroundProfilesUpdateNotifierProvider);
+  container.get(appLifecycleProvider);
+  return root;
+}
+
+}  // namespace vesk

@@ -1,0 +1,78 @@
+#include "support/whole_client.h"
+
+#include "app/bootstrap.h"
+#include "core/localization/locale_preferences.h"
+#include "core/utils/region_detector.h"
+#include "features/auth/data/sign_in.h"
+#include "features/connection/notifier/connection_notifier.h"
+#include "features/profile/data/account_subscription.h"
+#include "features/profile/notifier/active_profile.h"
+#include "sandbox/service/demo_data.h"
+#include "support/screenshots.h"
+#include "ui/theme/theme_preferences.h"
+
+namespace vesk {
+namespace {
+
+TestContainer& deployed(TestContainer& container, const Deployment& settings) {
+  container.deployment = settings;
+  return container;
+}
+
+}  // namespace
+
+ClientRun::ClientRun(TestFolder dataFolder, const Deployment& settings)
+    : TestContainer(std::move(dataFolder)), core(deployed(*this, settings)) {
+  clock.letRun();
+  overrideValue(regionDetectorProvider, {.offsetMinutes = 0, .zoneName = "UTC"});
+}
+
+WholeClient::WholeClient(ClientSetup setup) : service(setup.nodes), m_prepare(std::move(setup.prepare)) {
+  start(makeTestFolder(), setup.signedIn);
+}
+
+void WholeClient::restart() {
+  const TestFolder folder = m_run->folder;
+  m_run.reset();
+  start(folder, false);
+}
+
+void WholeClient::start(TestFolder folder, bool signIn) {
+  m_run = std::make_unique<ClientRun>(std::move(folder), service.deployment());
+  if (m_prepare) m_prepare(*m_run);
+  if (signIn) {
+    const ErrorText error = await(get(signInProvider).login(sandbox::kDemoEmail, sandbox::kDemoPassword));
+    if (error) throw StateError(*error);
+  }
+  await(lazyBootstrap(*m_run));
+  m_user.emplace(root());
+}
+
+void WholeClient::resize(int width, int height) const {
+  host().setBounds({host().window.get().bounds.topLeft(), QSizeF(width, height)});
+  settleViews();
+}
+
+bool WholeClient::hasProfile() const {
+  return eventually([this] {
+    const auto profile = get(activeProfileProvider).profile().get();
+    return profile && get(accountSubscriptionProvider).isServiceSubscription(*profile);
+  });
+}
+
+bool WholeClient::connect() const {
+  if (!hasProfile()) return false;
+  ConnectionNotifier& connection = get(connectionNotifierProvider);
+  if (!await(connection.serviceRunning())) connection.retryConnection();
+  return eventually([&] { return connection.is(ConnectionStatus::Kind::connected); });
+}
+
+void WholeClient::capture(const QString& name) const {
+  captureScreen(name, root(), [this](QWidget&, const ScreenVariant& variant) {
+    get(themePreferencesProvider).changeThemeMode(variant.theme);
+    get(localePreferencesProvider).changeLocale(variant.locale);
+    resize(variant.size.width(), variant.size.height());
+  });
+}
+
+}  // namespace vesk

@@ -1,0 +1,13 @@
+#include "support/test_service.h"
+
+#include "support/win32/service_client.h"
+
+namespace vesk {
+
+TestService::TestService(int) {}
+
+Deployment TestService::deployment() const {
+  return trustedSandboxDeployment();
+}
+
+}  // namespace vesk
