@@ -4,6 +4,7 @@
 
 #include "app/app_lifecycle.h"
 #include "app/destinations.h"
+#include "app/node_picker_wiring.h"
 #include "app/routing_config.h"
 #include "features/connection/data/connection_dialogs.h"
 #include "features/connection/notifier/connection_wrapper.h"
@@ -57,6 +58,7 @@ void publishWidth(Container& container, int width) {
 
 void connectInterface(Container& container) {
   if (!container.has(destinationsProvider)) container.overrideValue(destinationsProvider, allDestinations());
+  connectNodePicker(container);
   container.override(connectionDialogsProvider, std::make_shared<DrawnConnectionDialogs>(container));
 }
 

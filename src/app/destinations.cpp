@@ -1,5 +1,8 @@
 #include "app/destinations.h"
 
+#include "features/nodes/widget/nodes_tab_page.h"
+#include "features/proxy/widget/proxies_overview_page.h"
+
 namespace vesk {
 
 // One line for each: `all.pages[Page::home] = homePage;` for a `View homePage(const PageContext&)`.
@@ -11,6 +14,8 @@ Destinations allDestinations() {
   // Home
 
   // Nodes
+  all.pages[Page::nodes] = nodesTabPage;
+  all.pages[Page::proxies] = proxiesOverviewPage;
 
   // Profiles
 

@@ -8,6 +8,7 @@
 #include "support/kit_window.h"
 #include "support/picker_fixture.h"
 #include "support/screenshots.h"
+#include "support/whole_client.h"
 
 namespace vesk {
 namespace {
@@ -29,7 +30,15 @@ struct TestedNodes : PickerFixture {
 
 TEST(Screens, nodesPage) {
   TestedNodes nodes;
-  nodes.capture("nodes-page", nodesTabPage(nodes.app));
+  nodes.capture("nodes-page", nodesTabPage({nodes.app}));
+}
+
+TEST(Screens, nodesInShell) {
+  const WholeClient app({.nodes = 12});
+  ASSERT_TRUE(app.hasProfile() && app.connect());
+  app.user().press("tab:nodes");
+  await(app.get(nodeLatenciesProvider).speedTest());
+  app.capture("nodes-in-shell");
 }
 
 TEST(Screens, nodesOnHome) {
@@ -48,7 +57,7 @@ TEST(Screens, nodesOnHome) {
 
 TEST(Screens, proxiesPage) {
   TestedNodes nodes;
-  nodes.capture("proxies-page", proxiesOverviewPage(nodes.app, {.onBack = [] {}}));
+  nodes.capture("proxies-page", proxiesOverviewPage({nodes.app, [] {}}));
 }
 
 }  // namespace

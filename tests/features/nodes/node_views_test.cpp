@@ -25,7 +25,7 @@ struct NodePickerJourney : PickerFixture {
 };
 
 TEST_F(NodePickerJourney, ThePagePicksTestsAndOffersThePlans) {
-  const KitWindow window(nodesTabPage(app), {900, 700});
+  const KitWindow window(nodesTabPage({app}), {900, 700});
   const User& user = window.user;
   toggleConnection();
   EXPECT_TRUE(exitsAt(tokyo.address()));
@@ -66,7 +66,7 @@ TEST(NodesPage, BuildsOnlyTheRowsInSightOfTwoThousand) {
   for (int id = 0; id < 2000; ++id)
     nodes.push_back({{"id", id}, {"name", concat("Line ", id)}, {"cc", id % 2 ? "jp" : "de"}});
   app.preferences().setString("vesk_platform_nodes_status_v1", toText(nodes));
-  const KitWindow window(nodesTabPage(app), {900, 700});
+  const KitWindow window(nodesTabPage({app}), {900, 700});
   ASSERT_TRUE(window.user.comesToSee("Line 0"));
   EXPECT_LT(window.root->findChildren<QWidget*>().size(), 600);
   window.user.type("nodes_search", "1999");

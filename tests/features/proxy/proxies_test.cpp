@@ -4,8 +4,9 @@
 #include "features/proxy/notifier/proxies_overview_notifier.h"
 #include "features/proxy/widget/delay_indicator.h"
 #include "features/proxy/widget/proxies_overview_page.h"
-#include "support/kit_window.h"
 #include "support/node_fixture.h"
+#include "support/user.h"
+#include "ui/kit.h"
 
 namespace vesk {
 namespace {
@@ -106,25 +107,26 @@ TEST_F(ProxiesJourney, TestsTheActiveNodeAtMostOnceASecond) {
 
 TEST_F(ProxiesJourney, ATileConnectsThenSwitchesAndALongPressOnlyInforms) {
   list();
-  QString informed;
-  const View tiles = proxiesOverviewPage(app, {.showProxyInfo = [&](auto& proxy) { informed = proxy.tag; }});
-  const KitWindow window(column(activeProxyDelayIndicator(app), tiles.expand()), {800, 500});
+  const auto root = app.get(overlaysProvider)
+                        .host(column(activeProxyDelayIndicator(app), proxiesOverviewPage({app}).expand()));
+  root->resize(800, 500);
+  const User user(*root);
   ASSERT_FALSE(await(app.get(connectionNotifierProvider).serviceRunning()));
-  EXPECT_FALSE(window.user.find("active_proxy_delay"));
-  window.user.press("🇩🇪 Berlin");
+  EXPECT_FALSE(user.find("active_proxy_delay"));
+  user.press("🇩🇪 Berlin");
   EXPECT_TRUE(exitsAt(berlin.address()));
   ASSERT_TRUE(eventually([&] { return group().selected == "🇩🇪 Berlin"; }));
-  window.user.press("🇯🇵 Osaka");
+  user.press("🇯🇵 Osaka");
   EXPECT_TRUE(exitsAt(osaka.address()));
   EXPECT_EQ(app.core.journal("Start").size(), 1);
-  window.user.press("active_proxy_delay");
-  EXPECT_TRUE(window.user.comesToSee(" ms"));
+  user.press("active_proxy_delay");
+  EXPECT_TRUE(user.comesToSee(" ms"));
 
-  QWidget& title = window.user.waitFor("🇯🇵 Tokyo");
-  const QPoint point = title.mapTo(window.root.get(), title.rect().center());
-  QTest::mousePress(window.root->windowHandle(), Qt::LeftButton, {}, point);
-  ASSERT_TRUE(eventually([&] { return informed == "🇯🇵 Tokyo"; }));
-  QTest::mouseRelease(window.root->windowHandle(), Qt::LeftButton, {}, point);
+  QWidget& title = user.waitFor("🇯🇵 Tokyo");
+  const QPoint point = title.mapTo(root.get(), title.rect().center());
+  QTest::mousePress(root->windowHandle(), Qt::LeftButton, {}, point);
+  ASSERT_TRUE(eventually([&] { return user.sees(tokyo.address()); }));
+  QTest::mouseRelease(root->windowHandle(), Qt::LeftButton, {}, point);
   EXPECT_EQ(picks().load().value().name, "🇯🇵 Osaka");
 }
 

@@ -123,7 +123,8 @@ View content(Container& container, const State<QString>& query, bool wide,
 
 }  // namespace
 
-View nodesTabPage(Container& container, Observable<bool> isVisibleTab) {
+View nodesTabPage(const PageContext& context) {
+  Container& container = context.container;
   const State<QString> query;
   const View root = stack();
   const NodeActions::Origin origin{NodeActions::Origin::Kind::page, root.element()};
@@ -132,7 +133,7 @@ View nodesTabPage(Container& container, Observable<bool> isVisibleTab) {
                       }).element());
 
   NodeDirectory& directory = container.get(nodeDirectoryProvider);
-  root.element()->bind(isVisibleTab, [&directory](bool visible) {
+  root.element()->bind(context.visible, [&directory](bool visible) {
     if (visible) directory.load();
   });
   return root.named("nodes_page");

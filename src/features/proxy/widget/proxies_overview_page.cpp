@@ -1,6 +1,7 @@
 #include "features/proxy/widget/proxies_overview_page.h"
 
 #include "features/connection/notifier/connection_notifier.h"
+#include "features/dialogs/widget/dialog_notifier.h"
 #include "features/proxy/data/manual_node_pick_store.h"
 #include "features/proxy/model/node_list.h"
 #include "features/proxy/notifier/proxies_overview_notifier.h"
@@ -83,8 +84,7 @@ QList<QStringList> linesOf(const OutboundGroup& group, int columns) {
   return lines;
 }
 
-View tileGrid(Container& container, const Observable<OutboundGroup>& group,
-              const ProxiesPageActions& actions) {
+View tileGrid(Container& container, const Observable<OutboundGroup>& group) {
   const auto tile = [=, &container](const QString& tag) {
     if (tag.isEmpty()) return stretch();
     const Observable<OutboundInfo> proxy = [=] {
@@ -93,7 +93,7 @@ View tileGrid(Container& container, const Observable<OutboundGroup>& group,
     return proxyTile(
                proxy, [=] { return group.get().selected == tag; },
                [=, &container] { choose(container, group.get(), proxy.get()); },
-               [=] { actions.showProxyInfo(proxy.get()); })
+               [=, &container] { container.get(dialogNotifierProvider).showProxyInfo(proxy.get()); })
         .expand();
   };
   const State<int> columns(1);
@@ -109,17 +109,18 @@ View tileGrid(Container& container, const Observable<OutboundGroup>& group,
 
 }  // namespace
 
-View proxiesOverviewPage(Container& container, const ProxiesPageActions& actions) {
+View proxiesOverviewPage(const PageContext& context) {
+  Container& container = context.container;
   const View body = stack();
   const Observable<OutboundGroup> group =
       container.get(proxiesOverviewNotifierProvider).use(body.element()).map([](const auto& state) {
         return state.valueOr(std::nullopt).value_or(OutboundGroup());
       });
   const Observable<bool> empty = [group] { return group.get().items.isEmpty(); };
-  body.element()->add(stack(tileGrid(container, group, actions).visibleWhile(empty.map(std::logical_not())),
+  body.element()->add(stack(tileGrid(container, group).visibleWhile(empty.map(std::logical_not())),
                             withoutNodes(container).visibleWhile(empty), testButton(container))
                           .element());
-  return page({TR(pages.proxies.title), actions.onBack, {sortButton(container)}}, body);
+  return page({TR(pages.proxies.title), context.onBack, {sortButton(container)}}, body);
 }
 
 }  // namespace vesk

@@ -1,17 +1,10 @@
 // The members of the core's selector group as a grid of tiles, to sort, test and pick from.
 #pragma once
 
-#include "base/container.h"
-#include "kestrincore/model/outbound.h"
-#include "ui/view/view.h"
+#include "features/shell/widget/destinations.h"
 
 namespace vesk {
 
-struct ProxiesPageActions {
-  Action onBack;  // Without it there is no back button.
-  std::function<void(const OutboundInfo&)> showProxyInfo;
-};
-
-View proxiesOverviewPage(Container& container, const ProxiesPageActions& actions);
+View proxiesOverviewPage(const PageContext& context);
 
 }  // namespace vesk

@@ -56,8 +56,8 @@ struct Destinations {
   std::function<View(Container&, Close<>, std::optional<QString> text)> addProfileModal;
   std::function<View(Container&, Close<>, PerAppProxyMode)> autoAppsSelectionModal;
 
-  // `source` names the control that opened it.
-  std::function<Task<void>(Container&, QString source)> showPlansSheet;
+  // `source` names the control that opened it, and `region` the locked node that was tapped.
+  std::function<Task<void>(Container&, QString source, std::optional<QString> region)> showPlansSheet;
 };
 
 inline constexpr Provider<Destinations> destinationsProvider{"destinationsProvider"};
