@@ -6,10 +6,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <list>
 
-#include "support/desktop.h"
-#include "support/waiting.h"
+#include "support/probe_fixture.h"
 
 namespace vesk {
 namespace {
@@ -19,55 +17,8 @@ using testing::HasSubstr;
 
 const QColor kAccent(0xFF, 0x4F, 0x00);
 
-class HostJourney : public testing::Test {
+class HostJourney : public ProbeFixture {
 protected:
-  ~HostJourney() override {
-    for (QProcess& program : m_programs) {
-      program.kill();
-      program.waitForFinished();
-      if (HasFailure()) std::cerr << program.readAll().toStdString();
-    }
-    if (HasFailure()) std::cerr << "Journal:\n" << journal().join('\n') << '\n';
-  }
-
-  static QString built(const QString& path) { return QCoreApplication::applicationDirPath() + '/' + path; }
-
-  QProcess& launch(const QString& commands, const QStringList& arguments = {},
-                   const QString& executable = built(VESK_PROBE_PROGRAM)) {
-    QProcessEnvironment environment = m_desktop.environment();
-    environment.insert("VESK_PROBE_START", commands);
-    environment.insert("VESK_PROBE_JOURNAL", m_folder.filePath("journal"));
-    QProcess& program = m_programs.emplace_back();
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.setWorkingDirectory(m_folder.path());
-    program.start(executable, arguments);
-    return program;
-  }
-
-  static int exitCodeOf(const QProcess& program) {
-    const bool ended = eventually([&] { return program.state() == QProcess::NotRunning; });
-    const bool normally = program.error() == QProcess::UnknownError;
-    return ended && normally ? program.exitCode() : -1;
-  }
-
-  std::string messageOf(QProcess& program) {
-    QString message;
-    (void)eventually([&] { return !(message = m_desktop.takeMessage(program)).isEmpty(); });
-    return message.toStdString();
-  }
-
-  int startAgain(const QStringList& arguments = {}) { return exitCodeOf(launch("", arguments)); }
-
-  QStringList journal() const {
-    QFile file(m_folder.filePath("journal"));
-    return file.open(QIODevice::ReadOnly) ? QString(file.readAll()).split('\n') : QStringList();
-  }
-
-  bool notes(const QString& line) const {
-    return eventually([&] { return journal().contains(line); });
-  }
-
   bool started() const { return notes("started with ."); }
 
   bool becomesVisible(bool visible = true) const {
@@ -89,10 +40,6 @@ protected:
              m_desktop.colorAt({size.width() - 1, size.height() - 1}) == Qt::green;
     });
   }
-
-  Desktop m_desktop;
-  QTemporaryDir m_folder;
-  std::list<QProcess> m_programs;
 };
 
 TEST_F(HostJourney, ShowsTheSplashThenThePageWhichFollowsTheWindowUntilItIsClosed) {
