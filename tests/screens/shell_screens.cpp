@@ -59,7 +59,10 @@ TEST(Screens, dialogNoActiveProfile) {
 }
 
 TEST(Screens, dialogWarpLicense) {
-  captureDialog("dialog-warp-license", std::mem_fn(&DialogNotifier::showWarpLicense));
+  const WholeClient app;
+  app->deployment.warpTermsUrl = app->deployment.warpPrivacyUrl = "https://warp.example";
+  app.get(dialogNotifierProvider).showWarpLicense();
+  app.capture("dialog-warp-license");
 }
 
 TEST(Screens, dialogProxyInfo) {

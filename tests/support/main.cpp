@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   const QApplication application(argc, argv);
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   vesk::AppTheme::setMotion(false);
+  QCursor::setPos(-100, -100);  // Or new controls would come up hovered.
   vesk::exchangeUncaughtErrorHook(
       [](const vesk::ErrorPtr& error) { ADD_FAILURE() << "Uncaught error: " << vesk::toText(error); });
   const int failed = RUN_ALL_TESTS();

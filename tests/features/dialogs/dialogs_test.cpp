@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QContextMenuEvent>
+
 #include "core/utils/validators.h"
 #include "features/dialogs/model/outbound_details.h"
 #include "features/dialogs/model/setting_choices.h"
@@ -149,8 +151,8 @@ TEST(QuickSettings, WritesTheOptionsAndRestartsTheConnection) {
   EXPECT_TRUE(eventually([&] { return starts() > before && !app->preferences().containsKey("direct-dns-address"); }));
   EXPECT_EQ(app.get(ConfigOptions::region).get(), Region::cn);
 
-  user.waitFor("warpRow").setFocus();
-  user.key(Qt::Key_Menu);
+  QContextMenuEvent rightClick(QContextMenuEvent::Mouse, {}, {});
+  QCoreApplication::sendEvent(&user.waitFor("warpRow"), &rightClick);
   EXPECT_TRUE(user.comesToSee("page:warpOptions"));
 }
 

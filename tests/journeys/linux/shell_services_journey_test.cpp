@@ -107,12 +107,13 @@ TEST(ShellJourneyLinks, APairLinkReplacesASignedInAccountOnlyAfterAsking) {
 TEST(ShellJourneyLinks, AnInvitationIsAppliedAndARefusalIsNotCalledASuccess) {
   const WholeClient app({.signedIn = false, .prepare = [](ClientRun& run) { run.deployment.inviteHosts = {"go.vesk.example"}; }});
   ASSERT_TRUE(app.hasProfile());
-  const LogCapture log;
+  LogCapture log;
+  const auto lines = [&] { return log.text.split('\n').filter("[deep-link]"); };
   app.host().openLink("https://go.vesk.example/NOSUCHCODE");
   app.host().openLink(QString("https://go.vesk.example/") + sandbox::kDemoInviteCode);
-  ASSERT_TRUE(eventually([&] { return log.lines.filter("[deep-link]").size() == 2; }));
-  EXPECT_TRUE(log.lines.filter("[deep-link]").first().contains("Failed to apply invite code: "));
-  EXPECT_TRUE(log.lines.filter("[deep-link]").last().contains("Applied invite code from URL: DEMO2468"));
+  ASSERT_TRUE(eventually([&] { return lines().size() == 2; }));
+  EXPECT_TRUE(lines().first().contains("Failed to apply invite code: "));
+  EXPECT_TRUE(lines().last().contains("Applied invite code from URL: DEMO2468"));
 }
 
 TEST(AccountLinks, AnInvitationNeedsAKnownHostAndAWellFormedCode) {

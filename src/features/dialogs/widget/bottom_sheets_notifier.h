@@ -15,7 +15,8 @@ public:
   Task<void> showAddProfile(std::optional<QString> text = {});
 
 private:
-  Task<void> show(std::function<View(Close<>)> build, double maxHeight = 1);
+  // A strip of the barrier stays, for the mouse to close the sheet by.
+  Task<void> show(std::function<View(Close<>)> build, double maxHeight = 0.95);
 
   Container& m_container;
 };

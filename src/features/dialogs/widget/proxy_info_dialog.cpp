@@ -22,11 +22,9 @@ View mapLink(Container& container, const QString& location) {
 }
 
 View infoRow(Container& container, const DetailRow& detail) {
-  const View value = detail.isLocation ? row(stretch(), mapLink(container, detail.value))
-                                       : selectableText(detail.value).textAlign(Align::end);
-  return row(text(detail.label).weight(700).color(colors::onSurface), value.expand())
-      .spacing(8)
-      .align(Align::start);
+  const View value = detail.isLocation ? mapLink(container, detail.value)
+                                       : selectableText(detail.value);
+  return row(text(detail.label).weight(700).color(colors::onSurface), value).spacing(8).justify(Justify::spaceBetween);
 }
 
 }  // namespace
@@ -39,7 +37,7 @@ View proxyInfoDialog(Container& container, const OutboundInfo& outbound, const C
                        [&](const DetailRow& detail) { return infoRow(container, detail); }))
         .spacing(6);
   });
-  return dialog({}, column(title, rows).spacing(12), {textButton(TR(common.close), close)});
+  return dialog({}, column(row(title), rows).spacing(12), {textButton(TR(common.close), close)});
 }
 
 }  // namespace vesk
