@@ -64,9 +64,11 @@ Task<void> runClient(Container& container) {
   container.overrideValue(environmentProvider, Environment::prod);
   container.overrideValue(appDirectoriesProvider, AppDirectories::at(folder.filePath("data"), folder.path()));
   container.overrideValue(deploymentProvider, Deployment::read(folder.filePath("deployment.json")));
-  container.overrideValue(coreLocationProvider, {QCoreApplication::applicationDirPath() + "/../../program", ports[0].toInt()});
+  container.overrideValue(coreLocationProvider,
+                          {QCoreApplication::applicationDirPath() + "/../../program", ports[0].toInt()});
   container.overrideValue(defaultPortsProvider, {.mixed = ports[1].toInt(), .control = ports[2].toInt()});
-  container.overrideValue(destinationsProvider, {}).addProfileModal = [](Container&, const Close<>&, const std::optional<QString>& link) {
+  container.overrideValue(destinationsProvider, {}).addProfileModal = [](Container&, const Close<>&,
+                                                                         const std::optional<QString>& link) {
     note("sheet " + link.value_or(""));
     return View();
   };
@@ -74,7 +76,9 @@ Task<void> runClient(Container& container) {
   note("client started");
 
   ConnectionNotifier& connection = container.get(connectionNotifierProvider);
-  co_await container.get(activeProfileProvider).profile().until([](const auto& profile) { return profile.has_value(); });
+  co_await container.get(activeProfileProvider).profile().until([](const auto& profile) {
+    return profile.has_value();
+  });
   co_await connection.serviceRunning();
   connection.state().listen(container, [](const auto& status) { note(toText(status.valueOr({}).kind)); });
   co_await connection.retryConnection();

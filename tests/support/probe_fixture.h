@@ -44,7 +44,8 @@ protected:
   // The whole client in it. Without a deployment it reaches no service.
   QProcess& launchClient(const QByteArray& deployment = "{}") {
     replaceFile(m_folder.filePath("deployment.json"), deployment);
-    replaceFile(m_folder.filePath("ports"), concat(m_corePort, " ", sandbox::freePort(), " ", sandbox::freePort()).toUtf8());
+    replaceFile(m_folder.filePath("ports"),
+                concat(m_corePort, " ", sandbox::freePort(), " ", sandbox::freePort()).toUtf8());
     return launch("client");
   }
 

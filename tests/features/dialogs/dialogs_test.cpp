@@ -3,11 +3,11 @@
 #include <QContextMenuEvent>
 
 #include "core/utils/validators.h"
+#include "features/connection/notifier/connection_notifier.h"
 #include "features/dialogs/model/outbound_details.h"
 #include "features/dialogs/model/setting_choices.h"
 #include "features/dialogs/widget/bottom_sheets_notifier.h"
 #include "features/dialogs/widget/dialog_notifier.h"
-#include "features/connection/notifier/connection_notifier.h"
 #include "kestrincore/options/config_options.h"
 #include "support/kit_window.h"
 #include "support/stand_in_pages.h"
@@ -30,8 +30,9 @@ TEST(DialogRules, SuggestionsFlagsAndSizes) {
   EXPECT_THAT(suggestionsFor("local", values), ElementsAre("local", "udp://a", "tcp://a"));
   EXPECT_EQ(flagCodeOf("Iran (ir) "), "ir");
   EXPECT_EQ(flagCodeOf("Other (xyz)"), std::nullopt);
-  const std::pair<qint64, const char*> sizes[] = {{-1, "0 B"}, {1023, "1023 B"}, {2048, "2 KB"}, {1'572'864, "1.5 MB"},
-                                                  {1LL << 30, "1.000 GB"}, {1LL << 50, "1024.000 TB"}};
+  const std::pair<qint64, const char*> sizes[] = {
+      {-1, "0 B"},           {1023, "1023 B"},        {2048, "2 KB"},
+      {1'572'864, "1.5 MB"}, {1LL << 30, "1.000 GB"}, {1LL << 50, "1024.000 TB"}};
   for (const auto& [bytes, expected] : sizes) EXPECT_EQ(formatBytes(bytes), expected);
 }
 
@@ -43,8 +44,13 @@ TEST(DialogRules, WithoutAnInterfaceTheAnswerIsNo) {
 TEST_F(Dialogs, AnInputGivesOnlyWhatItsValidatorAccepts) {
   int resets = 0;
   const auto enter = [&](const QString& typed, const QString& button) {
-    const auto answer = dialogs.showSettingInput<int>({.title = "Port", .initialValue = 80, .mapTo = [](const QString& port) { return port.toInt(); },
-                                                       .validator = isPort, .onReset = [&] { ++resets; }, .digitsOnly = true});
+    const auto answer =
+        dialogs.showSettingInput<int>({.title = "Port",
+                                       .initialValue = 80,
+                                       .mapTo = [](const QString& port) { return port.toInt(); },
+                                       .validator = isPort,
+                                       .onReset = [&] { ++resets; },
+                                       .digitsOnly = true});
     user.type("settingInput", typed);
     user.press(button);
     return await(answer);
@@ -56,7 +62,8 @@ TEST_F(Dialogs, AnInputGivesOnlyWhatItsValidatorAccepts) {
 }
 
 TEST_F(Dialogs, ASuggestionAndTheSliderWorkByKeyboard) {
-  const auto chosen = dialogs.showSettingInput<QString>({.initialValue = "dns", .possibleValues = {"local", "dns-a", "dns-b"}});
+  const auto chosen = dialogs.showSettingInput<QString>(
+      {.initialValue = "dns", .possibleValues = {"local", "dns-a", "dns-b"}});
   for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return, Qt::Key_Return}) user.key(key);
   EXPECT_EQ(await(chosen), "dns-b");
 
@@ -74,7 +81,8 @@ TEST_F(Dialogs, ASuggestionAndTheSliderWorkByKeyboard) {
 }
 
 TEST_F(Dialogs, APickerClosesOnlyOnAnotherOption) {
-  const auto answer = dialogs.showSettingPicker<int>({.selected = 20, .options = {10, 20, 30}, .getTitle = [](int n) { return concat(n); }});
+  const auto answer = dialogs.showSettingPicker<int>(
+      {.selected = 20, .options = {10, 20, 30}, .getTitle = [](int n) { return concat(n); }});
   user.press("20");
   EXPECT_FALSE(answer.isDone());
   user.press("30");
@@ -95,7 +103,8 @@ TEST_F(Dialogs, ANodesDetailsLeaveOutWhatIsUnknown) {
   container.deployment.webMapUrl = "https://maps.example/";
   dialogs.showProxyInfo({.tag = "Tokyo§nid=1", .ipinfo = {.latitude = 35.5}, .tagDisplay = "Tokyo§nid=1"});
   EXPECT_TRUE(user.sees("0 ms"));
-  EXPECT_FALSE(user.sees("nid") || user.sees(t().dialogs.proxyInfo.port) || user.sees(t().dialogs.proxyInfo.asn));
+  EXPECT_FALSE(user.sees("nid") || user.sees(t().dialogs.proxyInfo.port) ||
+               user.sees(t().dialogs.proxyInfo.asn));
   user.press("35.5, 0.0");
   EXPECT_THAT(container.urls.opened, ElementsAre("https://maps.example/?ll=35.5,0.0"));
 }
@@ -104,11 +113,13 @@ TEST(ClientDialogs, AnInstallationHoldsItsDialogOpenUntilItEnds) {
   const WholeClient app;
   const QString url = app->deployment.installerMirrors.first();
   Completer<InstallOutcome> outcome;
-  const auto shown = app.get(dialogNotifierProvider).showNewVersion({"1.0", "2.0", url, [&](const InstallRequest& request) {
-    request.onProgress(1.5);
-    return outcome.task();
-  }});
-  for (const auto end : {InstallOutcome::cancelled, InstallOutcome::fallbackToBrowser, InstallOutcome::installed}) {
+  const auto shown =
+      app.get(dialogNotifierProvider).showNewVersion({"1.0", "2.0", url, [&](const InstallRequest& request) {
+                                                        request.onProgress(1.5);
+                                                        return outcome.task();
+                                                      }});
+  for (const auto end :
+       {InstallOutcome::cancelled, InstallOutcome::fallbackToBrowser, InstallOutcome::installed}) {
     app.user().press(t().dialogs.newVersion.updateNow);
     app.user().waitFor("100%");
     app.user().key(Qt::Key_Escape);
@@ -148,7 +159,8 @@ TEST(QuickSettings, WritesTheOptionsAndRestartsTheConnection) {
   const auto starts = [&] { return app->core.journal("Start").size() + app->core.journal("Restart").size(); };
   const qsizetype before = starts();
   user.press("Smart");
-  EXPECT_TRUE(eventually([&] { return starts() > before && !app->preferences().containsKey("direct-dns-address"); }));
+  EXPECT_TRUE(
+      eventually([&] { return starts() > before && !app->preferences().containsKey("direct-dns-address"); }));
   EXPECT_EQ(app.get(ConfigOptions::region).get(), Region::cn);
 
   QContextMenuEvent rightClick(QContextMenuEvent::Mouse, {}, {});

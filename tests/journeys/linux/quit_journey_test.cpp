@@ -17,8 +17,9 @@ TEST_F(ShellJourneyInItsProcess, QuitEndsItInAboutTwoSecondsEvenWhenTheCoreHangs
   const TestService service(1);
   const QProcess& program = launchClient(encodeJson(service->deployment()));
   ASSERT_TRUE(notes("connected"));
-  sandbox::giveCoreOrder(m_corePort, CoreGrpcAuth::loadOrCreateToken(m_folder.filePath("data")).toStdString(),
-                         R"({"order":"fault","method":"Stop","kind":"hang","code":0,"message":"","after":0,"times":9})");
+  sandbox::giveCoreOrder(
+      m_corePort, CoreGrpcAuth::loadOrCreateToken(m_folder.filePath("data")).toStdString(),
+      R"({"order":"fault","method":"Stop","kind":"hang","code":0,"message":"","after":0,"times":9})");
 
   QElapsedTimer watch;
   watch.start();

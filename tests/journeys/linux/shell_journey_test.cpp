@@ -77,6 +77,21 @@ TEST_F(ShellJourney, TheRailFindsABranchWhereItWasLeftAndStartsTheCurrentOneOver
   EXPECT_EQ(shownPage(), "home");
 }
 
+TEST_F(ShellJourney, InterruptedTransitionsEndOnTheLastPageInItsPlace) {
+  navigation().go(Page::settings);
+  user().waitFor("page:settings");
+  AppTheme::setMotion(true);
+  const Finally stopMotion([] { AppTheme::setMotion(false); });
+  for (const Page page : {Page::general, Page::perAppProxy, Page::settings, Page::dnsOptions}) {
+    navigation().go(page);
+    settleViews();
+  }
+  EXPECT_TRUE(eventually([&] { return shownPage() == "dnsOptions"; })) << shownPage();
+  EXPECT_LT(user().waitFor("back").mapTo(&app.root(), QPoint()).x(), 180);
+  user().press("back");
+  EXPECT_TRUE(eventually([&] { return shownPage() == "settings"; })) << shownPage();
+}
+
 TEST_F(ShellJourney, ThemeAndLanguageChangeLiveAndPersianMirrors) {
   const auto background = [&] {
     settleViews();

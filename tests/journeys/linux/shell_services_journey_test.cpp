@@ -1,4 +1,5 @@
-// What the shell does around its pages: the window, the tray, links, launch at login and the return to the window.
+// What the shell does around its pages: the window, the tray, links, launch at login and the return to the
+// window.
 
 #include <gmock/gmock.h>
 
@@ -76,7 +77,9 @@ TEST(ShellJourneyTray, BringsTheWindowBackConnectsAndQuits) {
 
 TEST(TrayContent, FollowsTheStatusAndTheDelay) {
   const TestContainer english;
-  const auto connected = [](int delay) { return TrayContent::of(ConnectionStatus::connected(), delay, false).toolTip; };
+  const auto connected = [](int delay) {
+    return TrayContent::of(ConnectionStatus::connected(), delay, false).toolTip;
+  };
   EXPECT_EQ(connected(64999), "Vesk - Connected : 64999ms");
   for (const int delay : {-1, 0, 65000}) EXPECT_EQ(connected(delay), "Vesk - Connected : …");
   EXPECT_EQ(TrayContent::of({}, 0, true).icon, TrayIcon::light);
@@ -105,7 +108,9 @@ TEST(ShellJourneyLinks, APairLinkReplacesASignedInAccountOnlyAfterAsking) {
 }
 
 TEST(ShellJourneyLinks, AnInvitationIsAppliedAndARefusalIsNotCalledASuccess) {
-  const WholeClient app({.signedIn = false, .prepare = [](ClientRun& run) { run.deployment.inviteHosts = {"go.vesk.example"}; }});
+  const WholeClient app({.signedIn = false, .prepare = [](ClientRun& run) {
+                           run.deployment.inviteHosts = {"go.vesk.example"};
+                         }});
   ASSERT_TRUE(app.hasProfile());
   LogCapture log;
   const auto lines = [&] { return log.text.split('\n').filter("[deep-link]"); };
@@ -117,11 +122,17 @@ TEST(ShellJourneyLinks, AnInvitationIsAppliedAndARefusalIsNotCalledASuccess) {
 }
 
 TEST(AccountLinks, AnInvitationNeedsAKnownHostAndAWellFormedCode) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"https://go.example/ab_C-123", "ab_C-123"}, {"http://go.example/ab/cd/?x=1", "abcd"}, {"https://go.example/pair", "pair"},
-      {"https://go.example/abc", ""}, {"https://go.example/ab.cd", ""}, {"https://go.example/123456789012345678901", ""},
-      {"https://go.example/abcd%0A", ""}, {"https://x.go.example/abcd", ""}, {"kestrin://go.example/abcd", ""}};
-  for (const auto& [link, code] : cases) EXPECT_EQ(inviteCodeOf(QUrl(link), {"go.example"}).value_or(""), code) << link;
+  const std::pair<const char*, const char*> cases[] = {{"https://go.example/ab_C-123", "ab_C-123"},
+                                                       {"http://go.example/ab/cd/?x=1", "abcd"},
+                                                       {"https://go.example/pair", "pair"},
+                                                       {"https://go.example/abc", ""},
+                                                       {"https://go.example/ab.cd", ""},
+                                                       {"https://go.example/123456789012345678901", ""},
+                                                       {"https://go.example/abcd%0A", ""},
+                                                       {"https://x.go.example/abcd", ""},
+                                                       {"kestrin://go.example/abcd", ""}};
+  for (const auto& [link, code] : cases)
+    EXPECT_EQ(inviteCodeOf(QUrl(link), {"go.example"}).value_or(""), code) << link;
 }
 
 TEST(ShellJourneyAutoStart, IsOnAtFirstAndThenStaysAsTheUserLeftIt) {
@@ -129,8 +140,10 @@ TEST(ShellJourneyAutoStart, IsOnAtFirstAndThenStaysAsTheUserLeftIt) {
   const QString remove = "/Delete /TN VeskAutoStart /F";
   EXPECT_TRUE(app.get(autoStartNotifierProvider).value().get());
   await(app.get(autoStartNotifierProvider).disable());
-  EXPECT_THAT(app->system.login->schedulerRuns,
-              ElementsAre("/Create /TN VeskAutoStart /TR " + quotedProgramPath() + " /SC ONLOGON /RL HIGHEST /F", remove));
+  EXPECT_THAT(
+      app->system.login->schedulerRuns,
+      ElementsAre("/Create /TN VeskAutoStart /TR " + quotedProgramPath() + " /SC ONLOGON /RL HIGHEST /F",
+                  remove));
 
   app.restart();
   AutoStartNotifier& autoStart = app.get(autoStartNotifierProvider);

@@ -17,7 +17,8 @@ constexpr char kRunKey[] = R"(Software\Microsoft\Windows\CurrentVersion\Run)";
 TEST_F(ShellJourney, AStartRegistersTheSchemesAndASecondStartsLinkReachesTheRouter) {
   const QStringList schemes{"kestrin", "v2ray", "v2rayn", "v2rayng", "clash", "clashmeta", "sing-box"};
   const QString classes = R"(SOFTWARE\Classes\)";
-  for (const QString& scheme : schemes) user_registry::setText(classes + scheme + R"(\shell\open\command)", "", "another program");
+  for (const QString& scheme : schemes)
+    user_registry::setText(classes + scheme + R"(\shell\open\command)", "", "another program");
   user_registry::remove(kRunKey, "Vesk");
 
   launchClient();
@@ -51,7 +52,8 @@ TEST(LaunchAtLogin, FollowsTheSwitchInTaskManager) {
   const LoginEntry entry{"VeskTest", R"("C:\Program Files\Vesk.exe")"};
   system.setEnabled(entry, true);
   EXPECT_TRUE(system.isEnabled(entry));
-  user_registry::setText(R"(Software\Microsoft\Windows\CurrentVersion\Explorer\StartupApproved\Run)", entry.appName, "\x03");
+  user_registry::setText(R"(Software\Microsoft\Windows\CurrentVersion\Explorer\StartupApproved\Run)",
+                         entry.appName, "\x03");
   EXPECT_FALSE(system.isEnabled(entry));
   system.setEnabled(entry, true);
   EXPECT_TRUE(system.isEnabled(entry));

@@ -47,8 +47,10 @@ View experimentalFeatureNoticeDialog(Container& container, const Close<bool>& cl
   const View content =
       column(text(TR(dialogs.experimentalNotice.msg)).margin(0, 0, 0, 8),
              checkboxTile({.title = TR(dialogs.experimentalNotice.disable)}, disabled.value(),
-                          [&disabled](bool on) { disabled.update(on); }).padding(8, 4),
-             listTile({.title = TR(pages.settings.title), .trailing = chevron(), .onTap = openSettings}).padding(8, 4)
+                          [&disabled](bool on) { disabled.update(on); })
+                 .padding(8, 4),
+             listTile({.title = TR(pages.settings.title), .trailing = chevron(), .onTap = openSettings})
+                 .padding(8, 4)
                  .visibleWhile(navigation.has(Page::settings)));
   return dialog(
       TR(dialogs.experimentalNotice.title), content.width(kMessageWidth),

@@ -22,9 +22,10 @@ View mapLink(Container& container, const QString& location) {
 }
 
 View infoRow(Container& container, const DetailRow& detail) {
-  const View value = detail.isLocation ? mapLink(container, detail.value)
-                                       : selectableText(detail.value);
-  return row(text(detail.label).weight(700).color(colors::onSurface), value).spacing(8).justify(Justify::spaceBetween);
+  const View value = detail.isLocation ? mapLink(container, detail.value) : selectableText(detail.value);
+  return row(text(detail.label).weight(700).color(colors::onSurface), value)
+      .spacing(8)
+      .justify(Justify::spaceBetween);
 }
 
 }  // namespace

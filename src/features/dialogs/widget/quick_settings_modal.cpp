@@ -111,9 +111,9 @@ View warpRow(Container& container, const Close<>& close) {
     });
   }
   const bool chinese = AuthI18n::currentLang() == "zh";
-  return column(divider(), tile.padding(8).radius(14).named("warpRow")).spacing(6).visibleWhile([&warp, chinese] {
-    return !chinese || warp.get();
-  });
+  return column(divider(), tile.padding(8).radius(14).named("warpRow"))
+      .spacing(6)
+      .visibleWhile([&warp, chinese] { return !chinese || warp.get(); });
 }
 
 }  // namespace
