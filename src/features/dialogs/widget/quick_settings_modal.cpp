@@ -123,7 +123,8 @@ View quickSettingsModal(Container& container, const Close<>& close) {
                            modeList(container), divider(), text(live("qsRoutingMode"), Type::title),
                            routingSegment(container), warpRow(container, close))
                         .spacing(12)
-                        .padding(20, 24, 20, 16));
+                        .padding(20, 0, 20, 16))
+      .margin(0, 24, 0, 0);
 }
 
 }  // namespace vesk
