@@ -12,6 +12,10 @@ Deployment Deployment::parse(const QByteArray& json) {
   Deployment deployment;
   reader.read("telegramHosts", deployment.telegramHosts, DeploymentReader::host);
   reader.read("backupClientUrl", deployment.backupClientUrl, DeploymentReader::httpsUrl);
+  reader.read("communityUrl", deployment.communityUrl, DeploymentReader::httpsUrl);
+  reader.read("sourceUrl", deployment.sourceUrl, DeploymentReader::httpsUrl);
+  reader.read("licenseUrl", deployment.licenseUrl, DeploymentReader::httpsUrl);
+  reader.read("geoIpUrl", deployment.geoIpUrl, DeploymentReader::httpsUrl);
   reader.read("setupTutorialUrl", deployment.setupTutorialUrl, DeploymentReader::httpsUrl);
   reader.read("inviteHosts", deployment.inviteHosts, DeploymentReader::host);
   reader.read("profileHelpUrl", deployment.profileHelpUrl, DeploymentReader::httpsUrl);

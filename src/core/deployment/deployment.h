@@ -17,7 +17,11 @@ struct Deployment {
 
   QStringList telegramHosts;  // The messenger's web link hosts.
 
-  QString backupClientUrl;   // Lists other clients that can import the subscription.
+  QString backupClientUrl;  // Lists other clients that can import the subscription.
+  QString communityUrl;     // The product's channel in that messenger.
+  QString sourceUrl;        // The client's source repository.
+  QString licenseUrl;
+  QString geoIpUrl;          // Answers with the caller's "country_code".
   QString setupTutorialUrl;  // Explains how to set up a server.
 
   QStringList inviteHosts;  // The web and short-link hosts of invitation links.

@@ -1,7 +1,6 @@
 #include "features/dialogs/widget/quick_settings_modal.h"
 
-#include "features/connection/notifier/connection_notifier.h"
-#include "features/profile/notifier/active_profile.h"
+#include "features/settings/notifier/routing_mode.h"
 #include "features/shell/widget/navigation.h"
 #include "kestrincore/options/config_options.h"
 #include "ui/controls/buttons.h"
@@ -65,21 +64,8 @@ View modeList(Container& container) {
       .spacing(8);
 }
 
-Task<void> reconnectSilently(Container& container) {
-  const auto profile = co_await container.get(activeProfileProvider).future();
-  co_await container.get(connectionNotifierProvider).reconnect(profile, {.silent = true});
-}
-
-// The container's task: it goes on when the sheet is closed.
-Task<void> changeRouting(Container& container, bool smart) {
-  co_await container.get(ConfigOptions::region).update(smart ? Region::cn : Region::other);
-  co_await container.get(ConfigOptions::directDnsAddress).reset();
-  co_await settled(reconnectSilently(container));
-}
-
 View routingSegment(Container& container) {
-  const Observable<bool> smart =
-      container.get(ConfigOptions::region).value().map([](Region region) { return region != Region::other; });
+  const Observable<bool> smart = isSmartRouting(container);
   const auto routingPill = [&](bool value, Icon symbol, const Text& label) {
     const Observable<bool> selected = [smart, value] { return smart.get() == value; };
     const View box =
