@@ -1,5 +1,7 @@
 #include "app/destinations.h"
 
+#include "features/auth/widget/auth_gate_page.h"
+
 #include "features/nodes/widget/nodes_tab_page.h"
 #include "features/proxy/widget/proxies_overview_page.h"
 
@@ -10,6 +12,7 @@ Destinations allDestinations() {
   Destinations all;
 
   // Signing in
+  all.pages[Page::authGate] = authGatePage;
 
   // Home
 

@@ -13,8 +13,6 @@
 namespace vesk {
 namespace {
 
-enum class FieldLook { outlined, filled };
-
 Observable<bool> focusOf(const View& input) {
   const State<bool> focused;
   QObject::connect(
@@ -32,7 +30,7 @@ View eyeButton(const State<bool>& obscured) {
 
 // The label rests where the text will be, and moves above it once there is any, or the cursor.
 View labelled(View input, const State<QString>& value, const FieldOptions& options,
-              const Observable<bool>& focused) {
+              const Observable<bool>& focused, const FieldColors& look) {
   const Observable<bool> floats = [=, label = options.label] {
     return !label.get().isEmpty() && (focused.get() || !value.get().isEmpty());
   };
@@ -41,33 +39,34 @@ View labelled(View input, const State<QString>& value, const FieldOptions& optio
   };
   const View placeholder = text(resting)
                                .maxLines(options.minLines)
-                               .color(colors::onSurfaceVariant.opacity(0.75))
+                               .color(look.muted.opacity(0.75))
                                .at(Qt::AlignTop)
                                .visibleWhile([value] { return value.get().isEmpty(); });
-  const View label = text(options.label)
-                         .font(11, 500)
-                         .maxLines(1)
-                         .visibleWhile(floats)
-                         .color([focused, error = options.error] {
-                           return !error.get().isEmpty() ? colors::error
-                                  : focused.get()        ? colors::primary
-                                                         : colors::onSurfaceVariant;
-                         });
+  const View label =
+      text(options.label)
+          .font(11, 500)
+          .maxLines(1)
+          .visibleWhile(floats)
+          .color([focused, look, error = options.error] {
+            return !error.get().isEmpty() ? colors::error : focused.get() ? look.focus : look.muted;
+          });
   return column(label, stack(placeholder, input)).margin([floats] {
     return floats.get() ? Insets{0, 7, 0, 7} : Insets{0, 13, 0, 13};
   });
 }
 
-View field(State<QString> value, const FieldOptions& options, FieldLook look) {
+}  // namespace
+
+View textField(State<QString> value, FieldOptions options, const FieldColors& look) {
   const State<bool> obscured(options.obscure);
   const View input = editor(value, options, obscured);
   const Observable<bool> focused = focusOf(input);
   const Observable<bool> failed = isFilled(options.error);
   const bool hasSuffix = options.suffix || options.obscure;
 
-  const View box = row(options.icon ? icon(*options.icon, 20).color(colors::onSurfaceVariant) : View(),
-                       labelled(input, value, options, focused).expand(), options.suffix,
-                       options.obscure ? eyeButton(obscured) : View())
+  const View box = row(options.icon ? icon(*options.icon, 20).color(look.muted) : View(),
+                       labelled(input, value, options, focused, look).expand(), options.suffix,
+                       options.obscure ? eyeButton(obscured).color(look.muted) : View())
                        .spacing(10)
                        .padding(16, 0, hasSuffix ? 6 : 16, 0)
                        .radius(12)
@@ -75,9 +74,7 @@ View field(State<QString> value, const FieldOptions& options, FieldLook look) {
                        .border(
                            [=] {
                              if (failed.get()) return colors::error;
-                             return focused.get()                 ? colors::primary
-                                    : look == FieldLook::outlined ? colors::outlineVariant
-                                                                  : Color();
+                             return focused.get() ? look.focus : look.border;
                            },
                            [focused] { return focused.get() ? 2.0 : 1.0; })
                        .onEvent(QEvent::MouseButtonPress, [input](QEvent&) {
@@ -85,9 +82,9 @@ View field(State<QString> value, const FieldOptions& options, FieldLook look) {
                          return true;
                        });
   box.element()->setCursor(Qt::IBeamCursor);
-  if (look == FieldLook::filled) {
+  if (look.fill != Color()) {
     const State<bool> enabled(true);
-    box.background([enabled] { return colors::surfaceContainerHighest.opacity(enabled.get() ? 1 : 0.4); })
+    box.background([enabled, look] { return look.fill.opacity(enabled.get() ? 1 : 0.4); })
         .onEvent(QEvent::EnabledChange, [enabled, box](QEvent&) {
           enabled.set(box.element()->isEnabled());
           return false;
@@ -110,18 +107,16 @@ View field(State<QString> value, const FieldOptions& options, FieldLook look) {
       });
 }
 
-}  // namespace
-
 QString digitsOnly(const QString& input) {
   return QString(input).removeIf([](QChar letter) { return letter < u'0' || letter > u'9'; });
 }
 
 View textField(State<QString> value, FieldOptions options) {
-  return field(std::move(value), options, FieldLook::outlined);
+  return textField(std::move(value), std::move(options), {.border = colors::outlineVariant});
 }
 
 View appTextField(State<QString> value, FieldOptions options) {
-  return field(std::move(value), options, FieldLook::filled);
+  return textField(std::move(value), std::move(options), {.fill = colors::surfaceContainerHighest});
 }
 
 View selectableText(Text content) {

@@ -23,10 +23,18 @@ struct FieldOptions {
   std::function<void(const QString&)> onChange;   // The user's changes only.
 };
 
+struct FieldColors {
+  Color fill;
+  Color border;
+  Color focus = colors::primary;
+  Color muted = colors::onSurfaceVariant;  // Of the label, the hint and the icons.
+};
+
 QString digitsOnly(const QString& input);
 
 View textField(State<QString> value, FieldOptions options = {});     // Outlined.
 View appTextField(State<QString> value, FieldOptions options = {});  // Filled.
+View textField(State<QString> value, FieldOptions options, const FieldColors& look);
 
 // Text that can be selected and copied.
 View selectableText(Text content);

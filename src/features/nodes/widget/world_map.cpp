@@ -1,6 +1,7 @@
 #include "features/nodes/widget/world_map.h"
 
 #include <QFile>
+#include <QtMath>
 
 #include "base/json.h"
 #include "ui/kit.h"
@@ -40,6 +41,17 @@ World readWorld() {
     world.countries.append(country);
   }
   return world;
+}
+
+// The Miller projection, with the western and northern edges that the map was made with.
+QPointF project(const QPointF& place, double mapWidth) {
+  constexpr QPointF kCorner{-168.5, 80};
+  const auto miller = [](double latitude) {
+    return 1.25 * std::log(std::tan(qDegreesToRadians(45 + 0.4 * latitude)));
+  };
+  return QPointF(qDegreesToRadians(std::fmod(place.x() - kCorner.x() + 360, 360)),
+                 miller(kCorner.y()) - miller(place.y())) *
+         (mapWidth / qDegreesToRadians(360.0));
 }
 
 QTransform fit(const QSizeF& map, const QRectF& area, const QPointF& focus) {
@@ -83,6 +95,16 @@ View worldMap(Text markedCc, Observable<Color> tint) {
     painter.restore();
     if (hasMark) paintPin(painter, toArea.map(marked->centre), tint.get());
   });
+}
+
+QList<QPointF> placesOnLand(QList<QPointF> places) {
+  const World world = readWorld();
+  places.removeIf([&](const QPointF& place) {
+    const QPointF point = project(place, world.size.width());
+    return std::ranges::none_of(world.countries,
+                                [&](const Country& country) { return country.shape.contains(point); });
+  });
+  return places;
 }
 
 }  // namespace vesk
