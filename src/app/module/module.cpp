@@ -16,6 +16,10 @@ struct {
 } attached;
 
 void run() {
+  // With MinGW, a thread that has run a compiled regular expression can crash as it ends: Qt frees that
+  // thread's stack for them through a thread-local pointer whose storage has already gone.
+  qputenv("QT_ENABLE_REGEXP_JIT", "0");
+
   // Qt would take options such as a plugin path from the command line, which a web link can fill.
   char name[] = "Vesk";
   char* arguments[] = {name, nullptr};
