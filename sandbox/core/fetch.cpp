@@ -51,11 +51,18 @@ void encrypt(QSslSocket& socket, const QString& host) {
   socket.startClientEncryption();
 }
 
+// The sandbox has no DNS, so a test says where a named origin lies: VESK_SANDBOX_ALIAS is "NAMED REAL".
+QUrl resolved(QString url) {
+  const QStringList alias = qEnvironmentVariable("VESK_SANDBOX_ALIAS").split(' ');
+  return alias.size() == 2 && url.startsWith(alias[0] + '/') ? url.replace(0, alias[0].size(), alias[1])
+                                                             : url;
+}
+
 }  // namespace
 
 void fetchThrough(const Node& node, const kcore::RecoveryRequest& request, QObject* owner,
                   std::function<void(const Fetched&)> done) {
-  const QUrl url(qt(request.url()));
+  const QUrl url = resolved(qt(request.url()));
   const bool secure = url.scheme() == "https";
   QTcpSocket* const socket = secure ? new QSslSocket(owner) : new QTcpSocket(owner);
   const auto finish = [=, finished = std::make_shared<bool>()](const Fetched& result) {

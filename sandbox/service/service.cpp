@@ -17,8 +17,8 @@ Router routerWith(std::initializer_list<void (*)(Router&)> topics) {
 }  // namespace
 
 Service::Service() {
-  const Router api = routerWith({addAppRoutes, addInviteRoutes, addNodeRoutes, addOrderRoutes,
-                                 addSessionRoutes, addTaskRoutes, addUserRoutes});
+  const Router api = routerWith({addAppRoutes, addInviteRoutes, addNetworkRoutes, addNodeRoutes,
+                                 addOrderRoutes, addSessionRoutes, addTaskRoutes, addUserRoutes});
   for (const QString& origin : kBuiltInOrigins) open(origin, api);
   open(kSpareOrigin, api);
   for (const QString& mirror : kMirrors) open(mirror, routerWith({addMirrorRoutes}));
@@ -75,6 +75,8 @@ Json Service::deployment() const {
       {"landingUrl", url(kMirrors.first()) + "/"},
       {"builtinFallbackNodes", m_state.fleet.fallbackLinks()},
       {"connectionTestUrl", m_state.probeUrl},
+      {"egressProbeUrls", Json::array({m_state.probeUrl})},
+      {"speedTestOrigin", url(kBuiltInOrigins.first())},
       {"remoteDnsAddress", url(kResolver) + "/dns-query"},
       {"directDnsAddress", "udp://127.0.0.1"},
       {"ipv6ProbeAddresses", Json::array({"::1"})},

@@ -26,8 +26,9 @@ struct ServiceState {
   QList<Json> announcements;
   int lastOrder = 0;
 
-  QString webOrigin;  // Of the links that it hands out.
-  QString probeUrl;   // Answers 204.
+  QString webOrigin;                       // Of the links that it hands out.
+  QString probeUrl;                        // Answers 204.
+  std::optional<QString> networkOperator;  // Of every client.
 
   DocumentSigner signer;
   // The payload of the signed document that the API, the mirrors and the resolver serve.

@@ -4,6 +4,7 @@
 #include "features/auth/data/account_events.h"
 #include "features/control_plane/data/pool_probes.h"
 #include "features/control_plane/data/subscription_hosts.h"
+#include "features/healing/notifier/egress_check.h"
 #include "features/nodes/data/node_list_snapshot.h"
 #include "features/profile/notifier/active_profile.h"
 #include "features/profile/notifier/profiles_update_notifier.h"
@@ -42,6 +43,7 @@ void AppLifecycle::enter(AppLifecycleState state) {
 void AppLifecycle::onResume() {
   m_container.get(kestrinCoreServiceProvider).init();
   m_container.get(userStatusEventsProvider).notifyRefresh();
+  m_container.get(egressCheckProvider).recheckEgress();
   settled(m_container.get(foregroundProfilesUpdateNotifierProvider).nudge());
 
   PoolProbes& probes = m_container.get(poolProbesProvider);

@@ -4,7 +4,9 @@
 
 #include "app/app.h"
 #include "app/core_wiring.h"
+#include "app/healing_wiring.h"
 #include "app/post_start_tasks.h"
+#include "app/recovery_wiring.h"
 #include "app/startup_step.h"
 #include "core/analytics/analytics_controller.h"
 #include "core/analytics/provider_log_observer.h"
@@ -133,6 +135,7 @@ Task<void> lazyBootstrap(Container& container) {
   }
 
   const Task<void> coreTask = initCore(container);
+  registerRecovery(container, coreTask);
   const Task<void> profileTask =
       safeInitStep(container, "active profile", [&] { return loadActiveProfile(container); }, 1s);
   co_await whenAll(profileTask, whenAny(coreTask, container.get(clockProvider).delay(kLongestWaitForCore)));
@@ -141,6 +144,7 @@ Task<void> lazyBootstrap(Container& container) {
   loggy.info("bootstrap took [", stopwatch.milliseconds(), "ms]");
   container.setObserver(std::make_unique<ProviderLogObserver>());
   container.get(nodeChoiceProvider);
+  startHealing(container);
   container.get(hostProvider).embed(buildApp(container));
   postSplashTasks(container, subscriptionTask, coreTask);
 }

@@ -42,7 +42,7 @@ compile() {
   command -v npm >/dev/null || need npm
   step "Building ($preset)"
   [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
-  ninja -C "build/$preset" -k 8 -j "$cores" -l "$((cores * 3 / 2))" "$@"
+  ninja -C "build/$preset" -k 8 -j "$cores" -l "$((cores * 3))" "$@"
 }
 
 # A terminal gets one running progress line; a log gets only the failures and the summary.

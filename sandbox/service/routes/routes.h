@@ -9,6 +9,7 @@ namespace vesk::sandbox {
 // On every origin.
 void addAppRoutes(Router& router);
 void addInviteRoutes(Router& router);
+void addNetworkRoutes(Router& router);
 void addNodeRoutes(Router& router);
 void addOrderRoutes(Router& router);
 void addSessionRoutes(Router& router);

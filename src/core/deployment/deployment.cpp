@@ -37,6 +37,8 @@ Deployment Deployment::parse(const QByteArray& json) {
   reader.read("documentKeys", deployment.documentKeys, DeploymentReader::publicKey);
   reader.read("documentMirrors", deployment.documentMirrors, DeploymentReader::httpsUrl);
   reader.read("documentResolvers", deployment.documentResolvers, DeploymentReader::httpsUrl);
+  reader.read("egressProbeUrls", deployment.egressProbeUrls, DeploymentReader::link);
+  reader.read("speedTestOrigin", deployment.speedTestOrigin, DeploymentReader::link);
   reader.read("installerMirrors", deployment.installerMirrors, DeploymentReader::httpsUrl);
   reader.read("landingUrl", deployment.landingUrl, DeploymentReader::httpsUrl);
   deployment.problems = reader.problems();

@@ -49,6 +49,9 @@ struct Deployment {
   QStringList documentMirrors;    // Addresses of the full document.
   QStringList documentResolvers;  // DNS-over-HTTPS queries for the TXT records with the compact one.
 
+  QStringList egressProbeUrls;  // Answer 204. Used until the service names its own.
+  QString speedTestOrigin;      // Serves "/__down?bytes=N".
+
   QStringList installerMirrors;
   QString landingUrl;  // Where users find another way in.
 };

@@ -16,6 +16,9 @@ public:
 
   virtual Task<HttpResponse> request(QString method, QUrl uri, std::optional<QByteArray> body,
                                      HttpHeaders headers, Duration timeout) = 0;
+
+  // Cancels the requests under way, and refuses later ones.
+  virtual void close() {}
 };
 
 // Null outside a session. A runner enters one with withContextValue<RecoverySession>().

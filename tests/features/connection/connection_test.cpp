@@ -188,6 +188,19 @@ TEST_F(ConnectionJourney, FollowsTheActiveProfileEvenWhileComingUp) {
   EXPECT_TRUE(eventually([&] { return !connection().is(Kind::connected) && exitAddress().isEmpty(); }));
 }
 
+TEST_F(ConnectionJourney, AnAbortWinsOverARestartThatHasNotReachedTheCore) {
+  connect();
+  const qsizetype sent = calls("ChangeKestrinSettings");
+  app.core.hang("ChangeKestrinSettings");
+  const auto restart = connection().reconnect(activeProfile(), {.requireApplied = true});
+  ASSERT_TRUE(app.core.sees("ChangeKestrinSettings", sent + 1));
+  await(connection().abortConnection());
+  app.core.clearFaults();
+
+  EXPECT_THROW(await(restart), StateError);
+  EXPECT_EQ(calls("Restart"), 0);
+}
+
 TEST_F(ConnectionJourney, AThousandRandomActionsEndWithClientAndCoreAgreeing) {
   app.core.addNode("Osaka");
   ASSERT_TRUE(await(profiles.addLocal(app.core.subscription().split('\n').last())));

@@ -5,6 +5,7 @@
 #include "features/connection/data/connection_dialogs.h"
 #include "features/connection/model/failure_texts.h"
 #include "features/control_plane/data/client_events.h"
+#include "features/healing/data/isp_line_filter.h"
 #include "features/profile/data/profile_path_resolver.h"
 #include "features/settings/data/config_option_repository.h"
 #include "features/settings/notifier/warp_license_notifier.h"
@@ -48,35 +49,50 @@ Stream<ConnectionStatus> ConnectionRepository::watchConnectionStatus() {
 }
 
 Task<ConnectionResult> ConnectionRepository::connect(ProfileEntity profile, bool disableMemoryLimit) {
-  ConnectionResult result = ensurePermissions();
-  if (result) result = co_await setup();
-  if (result) result = co_await applyConfigOption(profile);
-  if (!result) co_return result;
-
-  const QString path = corePath(profile);
-  result = co_await m_core.start(path, profile.name, disableMemoryLimit);
-  if (result || !isBgCoreTimeout(result.error().message())) co_return result;
-
-  loggy.warning("connect hit bg_core_timeout, retrying once: ", result.error());
-  co_return co_await stopAndStart("bg_core_retry", path, profile.name, disableMemoryLimit);
+  const auto launch = co_await prepare(profile, disableMemoryLimit, Setup::once);
+  if (!launch || launch->isWithdrawn()) co_return launch.map([](const Launch&) {});
+  // After a failed reconnect the core may still run, and a start would leave it as it is.
+  co_return co_await (m_core.currentStatus().state == CoreState::started ? restart(*launch) : start(*launch));
 }
 
 Task<ConnectionResult> ConnectionRepository::reconnect(ProfileEntity profile, bool disableMemoryLimit) {
-  ConnectionResult result = ensurePermissions();
-  if (result) result = co_await applyConfigOption(profile);
-  if (!result) co_return result;
+  const auto launch = co_await prepare(profile, disableMemoryLimit, Setup::none);
+  if (!launch || launch->isWithdrawn()) co_return launch.map([](const Launch&) {});
+  co_return co_await restart(*launch);
+}
 
-  const QString path = corePath(profile);
-  const CoreResult restarted = co_await m_core.restart(path, profile.name, disableMemoryLimit);
+Task<ConnectionResult> ConnectionRepository::disconnect() {
+  withdrawLaunch();
+  co_return orUnexpected(co_await m_core.stop());
+}
+
+Task<Result<ConnectionRepository::Launch, ConnectionFailure>> ConnectionRepository::prepare(
+    ProfileEntity profile, bool disableMemoryLimit, Setup setUp) {
+  withdrawLaunch();
+  const Lifetime wanted = m_wanted;
+  const Task<NetIsp> network = NetIsp::resolve(m_container);
+  ConnectionResult result = ensurePermissions();
+  if (result && setUp == Setup::once) result = co_await setup();
+  if (result && !wanted.ended()) result = co_await applyConfigOption(profile);
+  if (!result) co_return fail(result.error());
+  co_return Launch{co_await corePath(profile, network), profile.name, disableMemoryLimit, wanted};
+}
+
+Task<ConnectionResult> ConnectionRepository::start(Launch launch) {
+  const ConnectionResult result = co_await m_core.start(launch.path, launch.name, launch.disableMemoryLimit);
+  if (result || !isBgCoreTimeout(result.error().message())) co_return result;
+
+  loggy.warning("connect hit bg_core_timeout, retrying once: ", result.error());
+  co_return co_await stopAndStart("bg_core_retry", launch);
+}
+
+Task<ConnectionResult> ConnectionRepository::restart(Launch launch) {
+  const CoreResult restarted = co_await m_core.restart(launch.path, launch.name, launch.disableMemoryLimit);
   if (restarted || !isVpnPermissionError(restarted.error())) co_return orUnexpected(restarted);
 
   // The previous run still holds the TUN interface.
   loggy.warning("reconnect hit a busy TUN slot, retrying via full stop→start: ", restarted.error());
-  co_return co_await stopAndStart("tun_slot_retry", path, profile.name, disableMemoryLimit);
-}
-
-Task<ConnectionResult> ConnectionRepository::disconnect() {
-  co_return orUnexpected(co_await m_core.stop());
+  co_return co_await stopAndStart("tun_slot_retry", launch);
 }
 
 ConnectionResult ConnectionRepository::ensurePermissions() const {
@@ -114,15 +130,16 @@ Task<ConnectionResult> ConnectionRepository::applyConfigOption(ProfileEntity pro
   }
 }
 
-QString ConnectionRepository::corePath(const ProfileEntity& profile) const {
-  return m_container.get(profilePathResolverProvider).file(profile.id);
+Task<QString> ConnectionRepository::corePath(ProfileEntity profile, Task<NetIsp> network) {
+  const QString path = m_container.get(profilePathResolverProvider).file(profile.id);
+  co_return co_await m_container.get(ispLineFilterProvider).apply(path, co_await network);
 }
 
-Task<ConnectionResult> ConnectionRepository::stopAndStart(QString event, QString path, QString name,
-                                                          bool disableMemoryLimit) {
+Task<ConnectionResult> ConnectionRepository::stopAndStart(QString event, Launch launch) {
   co_await m_core.stop();
   co_await m_clock.delay(kRetryDelay);
-  const ConnectionResult result = co_await m_core.start(path, name, disableMemoryLimit);
+  if (launch.isWithdrawn()) co_return {};
+  const ConnectionResult result = co_await m_core.start(launch.path, launch.name, launch.disableMemoryLimit);
 
   Json detail{{"ok", result.has_value()}};
   if (!result) detail["err"] = truncated(result.error().message(), kLongestFailureText);

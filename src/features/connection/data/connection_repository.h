@@ -8,6 +8,8 @@
 
 namespace vesk {
 
+struct NetIsp;
+
 using ConnectionResult = Result<void, ConnectionFailure>;
 
 class ConnectionRepository : public Owner {
@@ -20,20 +22,40 @@ public:
   Task<ConnectionResult> reconnect(ProfileEntity profile, bool disableMemoryLimit);
   Task<ConnectionResult> disconnect();
 
+  // A connect or reconnect that has not reached the core yet ends without doing so. Each of the three does
+  // this first.
+  void withdrawLaunch() { m_wanted.renewLife(); }
+
   // The record last handed to the core for a connection.
   const std::optional<SingboxConfigOption>& lastAppliedOptions() const { return m_lastAppliedOptions; }
 
 private:
+  enum class Setup { once, none };
+  struct Launch {
+    bool isWithdrawn() const { return wanted.ended(); }
+
+    QString path;
+    QString name;
+    bool disableMemoryLimit;
+    Lifetime wanted;
+  };
+
+  Task<Result<Launch, ConnectionFailure>> prepare(ProfileEntity profile, bool disableMemoryLimit,
+                                                  Setup setUp);
   ConnectionResult ensurePermissions() const;
   Task<ConnectionResult> setup();
   Task<ConnectionResult> applyConfigOption(ProfileEntity profile);
-  QString corePath(const ProfileEntity& profile) const;
-  Task<ConnectionResult> stopAndStart(QString event, QString path, QString name, bool disableMemoryLimit);
+  Task<QString> corePath(ProfileEntity profile, Task<NetIsp> network);
+
+  Task<ConnectionResult> start(Launch launch);
+  Task<ConnectionResult> restart(Launch launch);
+  Task<ConnectionResult> stopAndStart(QString event, Launch launch);
 
   Container& m_container;
   Clock& m_clock;
   KestrinCoreService& m_core;
   bool m_isSetUp = false;
+  Owner m_wanted;
   std::optional<SingboxConfigOption> m_lastAppliedOptions;
 };
 

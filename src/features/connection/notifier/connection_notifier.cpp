@@ -30,9 +30,10 @@ ConnectionNotifier::ConnectionNotifier(Container& container)
   container.get(ConfigOptions::controlPort).listen(this, [this] {
     if (is(Kind::connected)) routeControlPlane(true);
   });
-  container.get(activeProfileProvider)
-      .profile()
-      .listen(this, std::bind_front(&ConnectionNotifier::followProfile, this));
+  container.get(activeProfileProvider).profile().listen(this, [this](const auto& before, const auto&) {
+    if (!m_profileInUse) m_profileInUse = before;
+    followProfile();
+  });
   container.get(coreRestartSignalProvider).value().listen(this, [this] { subscribe(); });
   subscribe();
 }
@@ -55,7 +56,7 @@ void ConnectionNotifier::takeStatus(const ConnectionStatus& status) {
   if (connected && !is(Kind::connected)) m_advisor.resetWarpFailStreak();
   loggy.info("connection status: ", status.format());
   m_state.set(status);
-  if (connected && m_connectingWith) catchUpWithProfile();
+  followProfile();
 }
 
 void ConnectionNotifier::routeControlPlane(bool connected) {
@@ -64,15 +65,13 @@ void ConnectionNotifier::routeControlPlane(bool connected) {
       .setEndpointProxyPort(connected ? std::optional(port) : std::nullopt);
 }
 
-void ConnectionNotifier::followProfile(const std::optional<ProfileEntity>& before,
-                                       const std::optional<ProfileEntity>& now) {
-  if (before && !isSameContent(*before, now)) reconnect(now, {.silent = now.has_value()});
-}
-
-// A profile that changes while the connection comes up finds nothing to restart yet.
-Task<void> ConnectionNotifier::catchUpWithProfile() {
-  const auto startedWith = std::exchange(m_connectingWith, std::nullopt);
-  followProfile(startedWith, co_await m_container.get(activeProfileProvider).future());
+// Looks whenever it could act, so that a change during a connect or a restart is not lost.
+Task<void> ConnectionNotifier::followProfile() {
+  const auto isAtRest = [this] { return m_profileInUse && is(Kind::connected) && !m_reconnectInFlight; };
+  if (!isAtRest()) co_return;
+  const auto active = co_await m_container.get(activeProfileProvider).future();
+  if (isAtRest() && !isSameContent(*m_profileInUse, active))
+    reconnect(active, {.silent = active.has_value()});
 }
 
 Task<void> ConnectionNotifier::firstStatus() {
@@ -112,6 +111,8 @@ Task<void> ConnectionNotifier::mayConnect() {
 
 // An error state says nothing about the core, so that is asked too.
 Task<void> ConnectionNotifier::abortConnection() {
+  ++m_attempts;
+  m_repository.withdrawLaunch();
   const CoreState core = m_container.get(kestrinCoreServiceProvider).currentStatus().state;
   if (!is(Kind::connected) && !is(Kind::connecting) && core != CoreState::started &&
       core != CoreState::starting) {
@@ -131,14 +132,16 @@ Task<void> ConnectionNotifier::connectThrottled() {
   const int attempt = ++m_attempts;
   const auto profile = co_await m_container.get(activeProfileProvider).future();
   if (!profile) co_return loggy.info("no active profile, not connecting");
+  if (attempt != m_attempts) co_return;
 
-  m_connectingWith = profile;
+  m_profileInUse = profile;
   const auto result =
       co_await m_repository.connect(*profile, m_container.get(Preferences::disableMemoryLimit).get());
-  if (!result) handleConnectFailure(result.error(), attempt);
+  if (!result && attempt == m_attempts) handleConnectFailure(result.error(), attempt);
 }
 
 Task<void> ConnectionNotifier::disconnect() {
+  ++m_attempts;
   const auto result = co_await m_repository.disconnect();
   if (result) co_return;
   loggy.warning("error disconnecting: ", result.error());
@@ -164,6 +167,7 @@ Task<void> ConnectionNotifier::reconnect(std::optional<ProfileEntity> profile, R
   const Finally release([&] {
     m_reconnectInFlight.reset();
     done.complete();
+    followProfile();
   });
   co_await doReconnect(profile, options);
 }
@@ -173,6 +177,7 @@ Task<void> ConnectionNotifier::doReconnect(std::optional<ProfileEntity> profile,
     if (options.requireApplied) throw StateError(reason);
   };
   if (!co_await serviceRunning()) co_return notApplied("reconnect skipped");
+  m_profileInUse = profile;
   if (!profile) {
     loggy.info("no active profile, disconnecting");
     notApplied("no profile");
@@ -180,12 +185,14 @@ Task<void> ConnectionNotifier::doReconnect(std::optional<ProfileEntity> profile,
   }
 
   loggy.info("active profile changed, reconnecting");
-  ++m_attempts;
+  const int attempt = ++m_attempts;
   m_reconnecting = true;
   const Finally over([this] { m_reconnecting = false; });
   co_await m_container.get(Preferences::startedByUser).update(true);
+  if (attempt != m_attempts) co_return notApplied("reconnect skipped");
   const auto result =
       co_await m_repository.reconnect(*profile, m_container.get(Preferences::disableMemoryLimit).get());
+  if (attempt != m_attempts) co_return notApplied("reconnect skipped");
   if (result) co_return;
   handleReconnectFailure(result.error(), options.silent);
   notApplied("reconnect failed");

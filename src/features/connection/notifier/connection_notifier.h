@@ -61,8 +61,7 @@ private:
   void subscribe();
   void takeStatus(const ConnectionStatus& status);
   void routeControlPlane(bool connected);
-  void followProfile(const std::optional<ProfileEntity>& before, const std::optional<ProfileEntity>& now);
-  Task<void> catchUpWithProfile();
+  Task<void> followProfile();
   Task<void> firstStatus();
 
   void connect();
@@ -82,8 +81,8 @@ private:
   Owner m_subscription{this};
 
   SingleCall m_connectGuard{this};
-  int m_attempts = 0;
-  std::optional<ProfileEntity> m_connectingWith;  // Until that connection has come up.
+  int m_attempts = 0;  // Every connect, restart and stop counts, and makes the ones before it void.
+  std::optional<ProfileEntity> m_profileInUse;  // As last handed to the core.
   std::optional<RunningReconnect> m_reconnectInFlight;
   bool m_reconnecting = false;
 };

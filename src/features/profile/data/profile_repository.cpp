@@ -2,9 +2,12 @@
 
 #include <QUuid>
 
+#include "base/base64.h"
 #include "base/files.h"
 #include "core/deployment/deployment.h"
 #include "core/logger/logger.h"
+#include "features/healing/data/node_block_reporter.h"
+#include "features/healing/model/cdn_edges.h"
 #include "features/profile/data/import_failure_report.h"
 #include "features/profile/data/profile_mapper.h"
 #include "features/profile/data/subscription_downloader.h"
@@ -129,7 +132,17 @@ Task<void> ProfileRepository::importRemote(QString url, UpsertOptions options) {
                                              .downloadProfile(url, tempPath, options.cancelToken);
     profile.populatedHeaders = ProfileParser::populateHeaders(downloaded.content, downloaded.headers);
     co_await store(profile, downloaded.content, tempPath, stored ? Storing::update : Storing::insert);
+    if (!isBootstrapProfile(profile)) co_await studyNodes(profile.id, downloaded.content);
   });
+}
+
+// Keeps the subscription's spare edges, and has the service told which of its nodes are blocked here.
+Task<void> ProfileRepository::studyNodes(QString id, QString content) {
+  const QStringList targets = co_await m_files.run([path = m_paths.file(id), content] {
+    if (QFile::exists(path)) (void)attempt([&] { persistCdnSpareEdges(path, content); });
+    return NodeBlockReporter::extractHostPorts(safeDecodeBase64(content));
+  });
+  m_container.get(nodeBlockReporterProvider).probeAndReport(targets);
 }
 
 Task<void> ProfileRepository::importLocal(QString content) {

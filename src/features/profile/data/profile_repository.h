@@ -47,6 +47,7 @@ private:
   Task<std::optional<ProfileEntity>> find(Task<ProfileDao::Row> row);
   Task<std::optional<ProfileEntity>> findByAddress(QString url);
   Task<void> importRemote(QString url, UpsertOptions options);
+  Task<void> studyNodes(QString id, QString content);
   Task<void> importLocal(QString content);
   Task<void> storeEdited(ProfileEntity edited, QString content);
   Task<void> withTempFile(QString id, std::function<Task<void>(QString)> use);

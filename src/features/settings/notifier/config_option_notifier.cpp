@@ -21,12 +21,11 @@ void ConfigOptionNotifier::compareSoon() {
 
 void ConfigOptionNotifier::compare() {
   if (!m_container.get(serviceRunningProvider).get()) return;
-  m_changed = false;
   const auto profile = m_container.get(activeProfileProvider).profile().get();
   const auto wanted = m_container.get(configOptionRepositoryProvider)
                           .fullOptionsOverrided(profile ? profile->profileOverride : std::nullopt);
-  if (!wanted || *wanted != m_container.get(connectionRepositoryProvider).lastAppliedOptions())
-    m_requests.add();
+  m_changed = !wanted || *wanted != m_container.get(connectionRepositoryProvider).lastAppliedOptions();
+  if (m_changed) m_requests.add();
 }
 
 }  // namespace vesk

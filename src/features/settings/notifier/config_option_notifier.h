@@ -19,7 +19,7 @@ private:
 
   Container& m_container;
   Timer m_timer;
-  bool m_changed = false;  // Since the last comparison. A change during a connect waits for it to come up.
+  bool m_changed = false;  // And not known to be applied. It is looked at whenever the connection comes up.
   Subject<> m_requests;
 };
 
