@@ -5,6 +5,7 @@
 //   GET  /journal                                     the requests received
 //   POST /fault   {"site", "fault"}                   a name from kFaults
 //   POST /pay     {"order_no"}                        the order's payment arrives
+//   POST /release {"version", "program", "announce"}  publishes a release; the program is in Base64
 //   POST /script  {"path", "status", "body", "times"} a JSON answer in place of the route's own
 #include "sandbox/service/service.h"
 
@@ -33,6 +34,13 @@ Response pay(ServiceState& state, const Request& request) {
   return okResponse();
 }
 
+Response release(ServiceState& state, const Request& request) {
+  const auto announced = std::pair(state.latestVersion, state.latestVersionCode);
+  state.publishRelease(request.text("version"), QByteArray::fromBase64(request.textOr("program", "TVo=").toLatin1()));
+  if (field(request.json(), "announce") == false) std::tie(state.latestVersion, state.latestVersionCode) = announced;
+  return okResponse();
+}
+
 }  // namespace
 
 // Routes run under the lock, so these reach the members directly.
@@ -41,6 +49,7 @@ Router Service::controlRoutes() {
   router.get("/code", lastCode);
   router.get("/pairing-code", pairingCode);
   router.post("/pay", pay);
+  router.post("/release", release);
   router.get("/journal", [this](ServiceState&, const Request&) {
     Json entries = Json::array();
     for (const Request& entry : m_journal) {

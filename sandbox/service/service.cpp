@@ -21,7 +21,7 @@ Service::Service() {
                                  addOrderRoutes, addSessionRoutes, addTaskRoutes, addUserRoutes});
   for (const QString& origin : kBuiltInOrigins) open(origin, api);
   open(kSpareOrigin, api);
-  for (const QString& mirror : kMirrors) open(mirror, routerWith({addMirrorRoutes}));
+  for (const QString& mirror : kMirrors) open(mirror, routerWith({addMirrorRoutes, addReleaseRoutes}));
   open(kResolver, routerWith({addResolverRoutes}));
   open(kControl, controlRoutes());
   open(kProbe, routerWith({addProbeRoutes}));
@@ -72,6 +72,7 @@ Json Service::deployment() const {
       {"documentResolvers", urls({kResolver}, QString("/dns-query?name=%1&type=TXT").arg(kDocumentDnsName))},
       {"documentKeys", Json::array({m_state.signer.publicKey().toStdString()})},
       {"installerMirrors", urls(kMirrors, "/vesk-latest.exe")},
+      {"releaseKeys", Json::array({m_state.releaseSigner.publicKey().toStdString()})},
       {"landingUrl", url(kMirrors.first()) + "/"},
       {"builtinFallbackNodes", m_state.fleet.fallbackLinks()},
       {"connectionTestUrl", m_state.probeUrl},

@@ -9,6 +9,11 @@
 
 namespace vesk::sandbox {
 
+struct Release {
+  QByteArray installer;
+  QByteArray manifest;
+};
+
 struct ServiceState {
   Accounts accounts;
   Fleet fleet;
@@ -35,6 +40,10 @@ struct ServiceState {
   Json endpointDocument;
   QString latestVersion;
   int latestVersionCode = 0;
+  QString changelog;
+  bool forceUpdate = false;
+  DocumentSigner releaseSigner;
+  std::optional<Release> release;
   QList<Json> clientEvents;
   QList<Json> clientLogs;
 
@@ -42,6 +51,8 @@ struct ServiceState {
   QString mailCode(const QString& email);
   // What the website would show to the account's owner.
   QString issuePairingCode(const Account& account);
+  // Pads the program to a believable size, signs its manifest and announces the version.
+  void publishRelease(const QString& version, const QByteArray& program = "MZ");
   // Plays the payment provider. Refuses an order that is not pending.
   void payOrder(const QString& orderNo);
 };

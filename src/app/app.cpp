@@ -6,6 +6,7 @@
 #include "app/destinations.h"
 #include "app/node_picker_wiring.h"
 #include "app/routing_config.h"
+#include "features/app_update/widget/update_dialog.h"
 #include "features/connection/data/connection_dialogs.h"
 #include "features/connection/notifier/connection_wrapper.h"
 #include "features/dialogs/widget/dialog_notifier.h"
@@ -78,6 +79,7 @@ std::unique_ptr<QWidget> buildApp(Container& container) {
   container.get(connectionWrapperProvider);
   container.get(foregroundProfilesUpdateNotifierProvider);
   container.get(appLifecycleProvider);
+  promptFromAppcast(container);
   return root;
 }
 

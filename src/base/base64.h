@@ -10,6 +10,11 @@ namespace vesk {
 // Takes the standard and the URL-safe alphabet. The padding must be there, and white space must not.
 std::optional<QByteArray> decodeBase64(const QString& text);
 
+// For the formats that leave the padding out.
+inline QString withBase64Padding(const QString& text) {
+  return text.leftJustified((text.size() + 3) / 4 * 4, '=');
+}
+
 // None when the bytes are not valid UTF-8.
 std::optional<QString> decodeUtf8(const QByteArray& bytes);
 

@@ -99,16 +99,7 @@ TEST(Screens, dialogFreeProfileConsent) {
 }
 
 TEST(Screens, dialogNewVersion) {
-  const WholeClient app;
-  const Completer<InstallOutcome> never;
-  app.get(dialogNotifierProvider)
-      .showNewVersion({"1.6.46", "1.7.0", app->deployment.landingUrl, [&](const InstallRequest& request) {
-                         request.onProgress(0.42);
-                         return never.task();
-                       }});
-  app.user().press(t().dialogs.newVersion.updateNow);
-  app.user().waitFor("42%");
-  app.capture("dialog-new-version");
+  captureDialog("dialog-new-version", [](DialogNotifier& dialogs) { dialogs.showNewVersion({"1.6.46", "1.7.0"}); });
 }
 
 TEST(Screens, dialogActionAtClosing) {

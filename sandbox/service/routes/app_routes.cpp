@@ -29,7 +29,8 @@ Response resolve(ServiceState& state, const Request& request) {
 Response version(ServiceState& state, const Request&) {
   return jsonResponse({{"latest_version", state.latestVersion},
                        {"latest_version_code", state.latestVersionCode},
-                       {"force_update", false},
+                       {"force_update", state.forceUpdate},
+{"changelog", state.changelog},
                        {"probe_urls", Json::array({state.probeUrl})},
                        {"announcements", state.announcements}});
 }

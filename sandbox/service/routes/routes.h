@@ -19,6 +19,7 @@ void addUserRoutes(Router& router);
 // On the sites of their own.
 void addMirrorRoutes(Router& router);
 void addProbeRoutes(Router& router);
+void addReleaseRoutes(Router& router);
 void addResolverRoutes(Router& router);
 
 // The name whose TXT records hold the compact document.

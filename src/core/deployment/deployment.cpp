@@ -40,6 +40,7 @@ Deployment Deployment::parse(const QByteArray& json) {
   reader.read("egressProbeUrls", deployment.egressProbeUrls, DeploymentReader::link);
   reader.read("speedTestOrigin", deployment.speedTestOrigin, DeploymentReader::link);
   reader.read("installerMirrors", deployment.installerMirrors, DeploymentReader::httpsUrl);
+  reader.read("releaseKeys", deployment.releaseKeys, DeploymentReader::publicKey);
   reader.read("landingUrl", deployment.landingUrl, DeploymentReader::httpsUrl);
   deployment.problems = reader.problems();
   return deployment;

@@ -52,7 +52,8 @@ struct Deployment {
   QStringList egressProbeUrls;  // Answer 204. Used until the service names its own.
   QString speedTestOrigin;      // Serves "/__down?bytes=N".
 
-  QStringList installerMirrors;
+  QStringList installerMirrors;  // The first is the main download host.
+  QStringList releaseKeys;       // Ed25519 keys, one of which signs each release manifest.
   QString landingUrl;  // Where users find another way in.
 };
 

@@ -40,12 +40,14 @@ public:
   Task<HttpResponse> getStream(QString url, Duration receiveTimeout, BodySink sink,
                                FetchOptions options = {});
 
+  // One request exactly as it is given, on the road that it names.
+  Task<HttpResponse> fetch(HttpRequest request, bool followRedirects = true);
+
 private:
   using Attempt = std::function<Task<HttpResponse>()>;
 
   HttpRequest makeRequest(const QString& url, const FetchOptions& options) const;
   Task<HttpResponse> withRetries(Attempt attempt, CancelToken cancelToken);
-  Task<HttpResponse> fetch(HttpRequest request, bool followRedirects = true);
   Task<HttpResponse> fetchProxyFirst(HttpRequest request, int port);
   Task<HttpResponse> fetchToFile(HttpRequest request, QString savePath, FetchOptions options);
 

@@ -44,6 +44,7 @@ struct HttpRequest {
   std::optional<QByteArray> body;
   std::optional<Duration> timeout;       // For the whole exchange.
   std::optional<Duration> silenceLimit;  // For each wait within it.
+  std::optional<Duration> connectLimit;  // Until the request has been sent.
   std::optional<int> proxyPort;          // An HTTP proxy on 127.0.0.1. Without one, no proxy at all.
   CancelToken cancelToken;
   BodySink sink;

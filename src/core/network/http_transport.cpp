@@ -69,6 +69,7 @@ public:
   Exchange(HttpRequest request, const QSslConfiguration& tls, Clock& clock)
       : m_request(std::move(request)), m_silence(this, clock) {
     if (m_request.timeout) clock.schedule(this, *m_request.timeout, [this] { timeOut(*m_request.timeout); });
+    if (const auto limit = m_request.connectLimit) clock.schedule(m_connecting, *limit, [this, limit] { timeOut(*limit); });
     m_request.cancelToken.onCancel(this, [this] { failWith(Kind::cancel, "The request was cancelled"); });
     noteActivity();
     start(toNetworkRequest(m_request, tls));
@@ -89,6 +90,7 @@ private:
     } else {
       m_reply = m_network.sendCustomRequest(request, m_request.method.toLatin1(), &m_body);
     }
+    QObject::connect(m_reply, &QNetworkReply::requestSent, m_reply, [this] { m_connecting.endLife(); });
     QObject::connect(m_reply, &QNetworkReply::sslErrors, m_reply, [this] { m_badCertificate = true; });
     QObject::connect(m_reply, &QNetworkReply::uploadProgress, m_reply, [this] { noteActivity(); });
     QObject::connect(m_reply, &QNetworkReply::metaDataChanged, m_reply, [this] { readHead(); });
@@ -144,6 +146,7 @@ private:
   HttpResponse m_response;
   Completer<HttpResponse> m_outcome;
   Timer m_silence;
+  Owner m_connecting{this};
   OneWayBody m_body{m_request.body.value_or(QByteArray())};
   QNetworkAccessManager m_network;
   QNetworkReply* m_reply = nullptr;  // A child of m_network.

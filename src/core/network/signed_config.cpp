@@ -28,7 +28,7 @@ bool verifyConfigSignature(const QByteArray& message, const QString& signature,
   const auto signatureBytes = decodeBase64(signature);
   if (!signatureBytes || signatureBytes->size() != crypto_sign_BYTES || sodium_init() < 0) return false;
   return std::ranges::any_of(trustedKeys, [&](const QString& encodedKey) {
-    const auto key = decodeBase64(encodedKey);
+    const auto key = decodeBase64(withBase64Padding(encodedKey));
     return key && key->size() == crypto_sign_PUBLICKEYBYTES &&
            crypto_sign_verify_detached(bytesOf(*signatureBytes), bytesOf(message), message.size(),
                                        bytesOf(*key)) == 0;

@@ -92,7 +92,7 @@ bool isConsistent(const ControlRecoveryConfig& config) {
 
 std::optional<Json> decodeSeed(const QString& seed) {
   if (seed.startsWith('{')) return tryParseJson(seed.toUtf8());
-  const auto bytes = decodeBase64(seed.leftJustified((seed.size() + 3) / 4 * 4, '='));
+  const auto bytes = decodeBase64(withBase64Padding(seed));
   return bytes ? tryParseJson(*bytes) : std::nullopt;
 }
 

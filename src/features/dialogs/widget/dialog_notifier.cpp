@@ -75,9 +75,9 @@ Task<bool> DialogNotifier::showFreeProfileConsent(Text title, Text consentMarkdo
 }
 
 Task<void> DialogNotifier::showNewVersion(NewVersionOffer offer) {
-  const State<bool> installing;
-  return tell([&](const Close<>& close) { return newVersionDialog(m_container, offer, installing, close); },
-              {.maxWidth = 428, .dismissible = installing.map(std::logical_not())});
+  const InstallProgress progress;
+  return tell([&](const Close<>& close) { return newVersionDialog(m_container, offer, progress, close); },
+              {.maxWidth = 428, .dismissible = [progress] { return !progress.isBusy(); }});
 }
 
 Task<bool> DialogNotifier::showWarpLicense() {

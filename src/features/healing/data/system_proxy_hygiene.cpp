@@ -1,6 +1,6 @@
 #include "features/healing/data/system_proxy_hygiene.h"
 
-#include <QStringList>
+#include <QRegularExpression>
 
 #include "core/logger/logger.h"
 
@@ -33,6 +33,13 @@ std::optional<WinProxyState> SystemProxyHygiene::clean() {
 void SystemProxyHygiene::restore(const WinProxyState& backup) {
   write(backup) ? loggy.info("windows: restored previous proxy settings")
                 : loggy.warning("proxy hygiene restore failed");
+}
+
+void SystemProxyHygiene::clearLoopbackProxy() {
+  static const QRegularExpression loopback(R"(^(127\.0\.0\.1|localhost|\[::1\]|http=127\.0\.0\.1))");
+  const WinProxyState state = m_settings.read();
+  if (state.proxyEnable != 1U || !state.proxyServer.value_or("").contains(loopback)) return;
+  write({.proxyEnable = 0, .autoConfigUrl = state.autoConfigUrl});
 }
 
 std::optional<QString> SystemProxyHygiene::localEntry(const WinProxyState& state) const {

@@ -25,6 +25,9 @@ public:
   std::optional<WinProxyState> clean();
   void restore(const WinProxyState& backup);
 
+  // For a client that is about to end: switches off a proxy on this machine, and leaves any other setting alone.
+  void clearLoopbackProxy();
+
 private:
   std::optional<QString> localEntry(const WinProxyState& state) const;
   bool write(const WinProxyState& state);

@@ -72,7 +72,7 @@ QStringList validAddresses(QStringList texts) {
 QString decodedSubscription(const QString& text) {
   const QString compact = text.simplified().remove(' ');
   if (compact.size() < 16 || compact.contains("://")) return text;
-  const QString decoded = safeDecodeBase64(compact.leftJustified((compact.size() + 3) / 4 * 4, '='));
+  const QString decoded = safeDecodeBase64(withBase64Padding(compact));
   return decoded.contains("://") || decoded.contains(kMarker) ? decoded : text;
 }
 
