@@ -34,10 +34,12 @@ Response pay(ServiceState& state, const Request& request) {
   return okResponse();
 }
 
-Response release(ServiceState& state, const Request& request) {
+Response publishRelease(ServiceState& state, const Request& request) {
   const auto announced = std::pair(state.latestVersion, state.latestVersionCode);
-  state.publishRelease(request.text("version"), QByteArray::fromBase64(request.textOr("program", "TVo=").toLatin1()));
-  if (field(request.json(), "announce") == false) std::tie(state.latestVersion, state.latestVersionCode) = announced;
+  state.publishRelease(request.text("version"),
+                       QByteArray::fromBase64(request.textOr("program", "TVo=").toLatin1()));
+  if (field(request.json(), "announce") == false)
+    std::tie(state.latestVersion, state.latestVersionCode) = announced;
   return okResponse();
 }
 
@@ -49,7 +51,7 @@ Router Service::controlRoutes() {
   router.get("/code", lastCode);
   router.get("/pairing-code", pairingCode);
   router.post("/pay", pay);
-  router.post("/release", release);
+  router.post("/release", publishRelease);
   router.get("/journal", [this](ServiceState&, const Request&) {
     Json entries = Json::array();
     for (const Request& entry : m_journal) {

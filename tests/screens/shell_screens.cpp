@@ -99,7 +99,8 @@ TEST(Screens, dialogFreeProfileConsent) {
 }
 
 TEST(Screens, dialogNewVersion) {
-  captureDialog("dialog-new-version", [](DialogNotifier& dialogs) { dialogs.showNewVersion({"1.6.46", "1.7.0"}); });
+  captureDialog("dialog-new-version",
+                [](DialogNotifier& dialogs) { dialogs.showNewVersion({"1.6.46", "1.7.0"}); });
 }
 
 TEST(Screens, dialogActionAtClosing) {

@@ -26,7 +26,10 @@ TEST(Screens, update) {
   app.capture("update");
 
   app.user().press("updateNow");
-  ASSERT_TRUE(eventually([&] { return app.user().find("update_dialog_progress_bar") && !app.user().find("update_dialog_progress_percent"); }));
+  ASSERT_TRUE(eventually([&] {
+    return app.user().find("update_dialog_progress_bar") &&
+           !app.user().find("update_dialog_progress_percent");
+  }));
   app.capture("update-installing");
 }
 

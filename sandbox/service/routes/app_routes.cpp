@@ -30,7 +30,7 @@ Response version(ServiceState& state, const Request&) {
   return jsonResponse({{"latest_version", state.latestVersion},
                        {"latest_version_code", state.latestVersionCode},
                        {"force_update", state.forceUpdate},
-{"changelog", state.changelog},
+                       {"changelog", state.changelog},
                        {"probe_urls", Json::array({state.probeUrl})},
                        {"announcements", state.announcements}});
 }

@@ -15,7 +15,8 @@ const Release& published(const ServiceState& state) {
 
 // The server itself cuts the body down to the range.
 Response installer(ServiceState& state, const Request& request) {
-  return {request.headers.contains("range") ? 206 : 200, "application/octet-stream", published(state).installer};
+  return {request.headers.contains("range") ? 206 : 200, "application/octet-stream",
+          published(state).installer};
 }
 
 Response manifest(ServiceState& state, const Request&) {
@@ -36,8 +37,11 @@ void ServiceState::publishRelease(const QString& version, const QByteArray& prog
   const QByteArray file = program.leftJustified(kInstallerSize, '\0');
   const QString digest = QCryptographicHash::hash(file, QCryptographicHash::Sha256).toHex();
   const QString size = QString::number(file.size());
-  const QString signature = releaseSigner.signature(QString("vesk-release-v1:exe:%1:%2:%3").arg(version, digest, size).toUtf8());
-  release = {file, QString("version=%1\nsha256=%2\nsize=%3\ned25519_sig=%4\n").arg(version, digest, size, signature).toUtf8()};
+  const QString signature =
+      releaseSigner.signature(QString("vesk-release-v1:exe:%1:%2:%3").arg(version, digest, size).toUtf8());
+  release = {file, QString("version=%1\nsha256=%2\nsize=%3\ned25519_sig=%4\n")
+                       .arg(version, digest, size, signature)
+                       .toUtf8()};
   latestVersion = version;
   ++latestVersionCode;
   changelog = "• Connects faster on crowded networks\n• Keeps your node across subscription updates";

@@ -54,7 +54,7 @@ struct Deployment {
 
   QStringList installerMirrors;  // The first is the main download host.
   QStringList releaseKeys;       // Ed25519 keys, one of which signs each release manifest.
-  QString landingUrl;  // Where users find another way in.
+  QString landingUrl;            // Where users find another way in.
 };
 
 extern const Provider<Deployment> deploymentProvider;

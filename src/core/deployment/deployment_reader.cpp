@@ -26,8 +26,9 @@ constinit const Form DeploymentReader::httpsUrl{"an https address", [](const QSt
                                                 }};
 
 constinit const Form DeploymentReader::publicKey{
-    "a key of 32 bytes in Base64",
-    [](const QString& value) { return decodeBase64(withBase64Padding(value)).value_or(QByteArray()).size() == 32; }};
+    "a key of 32 bytes in Base64", [](const QString& value) {
+      return decodeBase64(withBase64Padding(value)).value_or(QByteArray()).size() == 32;
+    }};
 
 DeploymentReader::DeploymentReader(const QByteArray& json) : m_unread(parseJson(json)) {
   if (!m_unread.is_object()) throw FormatError("the file must hold a JSON object");

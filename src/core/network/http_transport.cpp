@@ -69,7 +69,8 @@ public:
   Exchange(HttpRequest request, const QSslConfiguration& tls, Clock& clock)
       : m_request(std::move(request)), m_silence(this, clock) {
     if (m_request.timeout) clock.schedule(this, *m_request.timeout, [this] { timeOut(*m_request.timeout); });
-    if (const auto limit = m_request.connectLimit) clock.schedule(m_connecting, *limit, [this, limit] { timeOut(*limit); });
+    if (const auto limit = m_request.connectLimit)
+      clock.schedule(m_connecting, *limit, [this, limit] { timeOut(*limit); });
     m_request.cancelToken.onCancel(this, [this] { failWith(Kind::cancel, "The request was cancelled"); });
     noteActivity();
     start(toNetworkRequest(m_request, tls));

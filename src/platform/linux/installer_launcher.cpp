@@ -13,7 +13,7 @@ public:
 
 }  // namespace
 
-constinit const Provider<InstallerLauncher> installerLauncherProvider{"installerLauncherProvider",
-                                                                      implementedBy<InstallerLauncher, NoLauncher>};
+constinit const Provider<InstallerLauncher> installerLauncherProvider{
+    "installerLauncherProvider", implementedBy<InstallerLauncher, NoLauncher>};
 
 }  // namespace vesk

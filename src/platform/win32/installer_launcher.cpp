@@ -61,7 +61,8 @@ public:
 
   Task<InstallerStart> startInstaller(QString path, QString arguments) override {
     Worker worker;
-    co_return co_await worker.run([=, owner = GetForegroundWindow()] { return shellExecute(path, arguments, owner); });
+    co_return co_await worker.run(
+        [=, owner = GetForegroundWindow()] { return shellExecute(path, arguments, owner); });
   }
 
   bool startScript(const QString& path, const QMap<QString, QString>& variables) override {
@@ -69,7 +70,8 @@ public:
     for (const auto& [name, value] : variables.asKeyValueRange()) environment.insert(name, value);
     QProcess script;
     script.setProgram(powerShellPath());
-    script.setArguments({"-NoProfile", "-NonInteractive", "-ExecutionPolicy", "Bypass", "-File", QDir::toNativeSeparators(path)});
+    script.setArguments({"-NoProfile", "-NonInteractive", "-ExecutionPolicy", "Bypass", "-File",
+                         QDir::toNativeSeparators(path)});
     script.setProcessEnvironment(environment);
     script.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* creation) {
       creation->flags = (creation->flags & ~CREATE_NEW_CONSOLE) | CREATE_NO_WINDOW;
@@ -80,7 +82,7 @@ public:
 
 }  // namespace
 
-constinit const Provider<InstallerLauncher> installerLauncherProvider{"installerLauncherProvider",
-                                                                      implementedBy<InstallerLauncher, ShellLauncher>};
+constinit const Provider<InstallerLauncher> installerLauncherProvider{
+    "installerLauncherProvider", implementedBy<InstallerLauncher, ShellLauncher>};
 
 }  // namespace vesk

@@ -12,7 +12,8 @@ namespace {
 TEST(UpdateRules, VersionsHaveTheirOrder) {
   const char* ascending[] = {"1.6.9", "1.6.46", "1.7.0-2", "1.7.0-10", "1.7.0-Beta", "1.7.0-alpha", "1.7"};
   for (std::size_t index = 1; index < std::size(ascending); ++index) {
-    EXPECT_TRUE(*SemanticVersion::parse(ascending[index - 1]) < *SemanticVersion::parse(ascending[index])) << ascending[index];
+    EXPECT_TRUE(*SemanticVersion::parse(ascending[index - 1]) < *SemanticVersion::parse(ascending[index]))
+        << ascending[index];
   }
   EXPECT_TRUE(std::is_eq(*SemanticVersion::parse("1.7-a.1+5") <=> *SemanticVersion::parse("1.7.0-a")));
   for (const char* text : {"v1.7", "1.7 ", "", "1..2"}) EXPECT_FALSE(SemanticVersion::parse(text)) << text;
@@ -25,21 +26,26 @@ TEST(UpdateRules, BuildNumbersDecideOnlyWhereVersionsCannot) {
     Json code;
     bool newer;
   } cases[] = {
-      {"10646", " 1.6.47", nullptr, true}, {"10646", "1.6.45", 99999, false}, {"10646", "1.6.46", 10647.0, true},
-      {"10646", "1.6.46", 10646, false},   {"", "1.6.46", 10647, false},      {"", "", 10647, true},
+      {"10646", " 1.6.47", nullptr, true}, {"10646", "1.6.45", 99999, false},
+      {"10646", "1.6.46", 10647.0, true},  {"10646", "1.6.46", 10646, false},
+      {"", "1.6.46", 10647, false},        {"", "", 10647, true},
       {"", "beta", 10646, false},
   };
   for (const auto& [build, version, code, newer] : cases) {
-    EXPECT_EQ(isServerUpdateNewer(build, "1.6.46", {{"latest_version", version}, {"latest_version_code", code}}), newer)
+    EXPECT_EQ(
+        isServerUpdateNewer(build, "1.6.46", {{"latest_version", version}, {"latest_version_code", code}}),
+        newer)
         << version << code;
   }
 }
 
 TEST(UpdateRules, AManifestKeepsOnlyWhatIsWellFormed) {
   const QString digest(64, 'A');
-  EXPECT_EQ(ReleaseArtifactManifest::tryParse("# version=9\r\n=x\rversion = 1.6.47=x \nsha256=" + digest + "\nsize=5\nsig=QQ=="),
+  EXPECT_EQ(ReleaseArtifactManifest::tryParse("# version=9\r\n=x\rversion = 1.6.47=x \nsha256=" + digest +
+                                              "\nsize=5\nsig=QQ=="),
             (ReleaseArtifactManifest{"1.6.47=x", digest.toLower(), 5, "QQ=="}));
-  EXPECT_EQ(ReleaseArtifactManifest::tryParse("version=1\nsha256=" + digest + "0\nsize=12MB\ned25519_sig=\nsig=QQ=="),
+  EXPECT_EQ(ReleaseArtifactManifest::tryParse("version=1\nsha256=" + digest +
+                                              "0\nsize=12MB\ned25519_sig=\nsig=QQ=="),
             ReleaseArtifactManifest{"1"});
   EXPECT_FALSE(ReleaseArtifactManifest::tryParse("version=\nsize=1"));
 }
@@ -50,7 +56,8 @@ TEST(UpdateRules, AnAppcastGivesItsNewestWindowsRelease) {
     <item><description><![CDATA[<b>Notes</b>]]></description><u:minimumVersion>1.5</u:minimumVersion>
       <enclosure url=" new.exe " u:version="2.0.0" u:os="windows"/></item>
     <item><u:tags><u:criticalUpdate/></u:tags><u:version>1.9.0</u:version></item></channel></rss>)";
-  EXPECT_EQ(UpdateOffer::fromAppcast(feed, "1.6.46"), (UpdateOffer{"2.0.0", "new.exe", "<b>Notes</b>", false}));
+  EXPECT_EQ(UpdateOffer::fromAppcast(feed, "1.6.46"),
+            (UpdateOffer{"2.0.0", "new.exe", "<b>Notes</b>", false}));
   EXPECT_TRUE(UpdateOffer::fromAppcast(feed, "1.4.0")->force);
   EXPECT_TRUE(UpdateOffer::fromAppcast(QByteArray(feed).replace("1.9.0", "2.1.0"), "1.6.46")->force);
   EXPECT_FALSE(UpdateOffer::fromAppcast(feed, "2.0.0"));
@@ -60,9 +67,12 @@ TEST(UpdateRules, AnAppcastGivesItsNewestWindowsRelease) {
 TEST(UpdateRules, TheScriptsStatusIsUnderstood) {
   using enum WindowsUpdateOutcome;
   const std::pair<const char*, std::optional<WindowsUpdateOutcome>> cases[] = {
-      {"booting", std::nullopt},       {"started:4242", installed},
-      {"exit:0", installed},           {"exit:5", cancelled},
-      {"exit:1", fallbackToBrowser},   {"error:0:The operation was Canceled", cancelled},
+      {"booting", std::nullopt},
+      {"started:4242", installed},
+      {"exit:0", installed},
+      {"exit:5", cancelled},
+      {"exit:1", fallbackToBrowser},
+      {"error:0:The operation was Canceled", cancelled},
       {"error:2:No such file", fallbackToBrowser},
   };
   for (const auto& [status, outcome] : cases) EXPECT_EQ(outcomeOfStatus(status), outcome) << status;

@@ -159,6 +159,8 @@ TEST_F(HealingJourney, ADeadEdgeIsReplacedAndTrafficFlowsAgain) {
 
 TEST_F(HealingJourney, NoEgressIsRemediedOnceAndNotAgainWithinFiveMinutes) {
   core->addNode("Tokyo").kill();
+  // Over plain HTTP, the proxy's own error page would count as an answer.
+  app.deployment.egressProbeUrls = {service.url(sandbox::kSpareOrigin)};
   app.get(manualNodePickStoreProvider).rememberPlatformNode("Tokyo", "jp");
   connect(core->subscription());
 

@@ -44,7 +44,9 @@ struct UpdateJourney : ServiceFixture {
   Task<Outcome> startUpdate(const QString& url = {}) {
     return get(windowsUpdateServiceProvider).downloadAndInstall("1.6.47", url, {});
   }
-  QString inFolder(const QString& name) const { return client->directories.tempDir.filePath("vesk_update/" + name); }
+  QString inFolder(const QString& name) const {
+    return client->directories.tempDir.filePath("vesk_update/" + name);
+  }
 
   std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
   std::shared_ptr<FakeHost> host = std::make_shared<FakeHost>();
@@ -122,7 +124,9 @@ TEST_F(UpdateJourney, WhenTheDirectStartFailsTheScriptIsFollowed) {
   ASSERT_TRUE(eventually([&] { return !launcher->variables.isEmpty(); }));
   EXPECT_EQ(launcher->variables["VESK_UPD_PID"], "");
 
-  replaceFile(launcher->variables["VESK_UPD_STATUS_FILE"], "\xEF\xBB\xBF" "booting\r\n");
+  replaceFile(launcher->variables["VESK_UPD_STATUS_FILE"],
+              "\xEF\xBB\xBF"
+              "booting\r\n");
   client->clock.advance(20s);
   EXPECT_FALSE(update.isDone());
   replaceFile(launcher->variables["VESK_UPD_STATUS_FILE"], "started:7");

@@ -37,7 +37,8 @@ Task<Result<RemoteVersionEntity, AppUpdateFailure>> AppUpdateRepository::getLate
 }
 
 Task<std::optional<RemoteVersionEntity>> AppUpdateRepository::ask() {
-  const QString path = "/api/app/version?platform=windows&v=" + encodeComponent(m_container.get(appInfoProvider).version);
+  const QString path =
+      "/api/app/version?platform=windows&v=" + encodeComponent(m_container.get(appInfoProvider).version);
   const ApiResponse response = co_await m_container.get(serviceApiProvider).getWithFallback({path});
   if (!hasStatus(response, 200)) co_return std::nullopt;
 
@@ -45,7 +46,8 @@ Task<std::optional<RemoteVersionEntity>> AppUpdateRepository::ask() {
   if (!body.is_object()) throw FormatError("The version answer is no JSON object");
   const QString version = optionalField<QString>(body, "latest_version").value_or("");
   const qint64 code = optionalField<qint64>(body, "latest_version_code").value_or(0);
-  const QString url = optionalField<QString>(body, "download_url").value_or(mainDownloadUrl(m_container, "/"));
+  const QString url =
+      optionalField<QString>(body, "download_url").value_or(mainDownloadUrl(m_container, "/"));
   if (version.isEmpty()) co_return std::nullopt;
 
   loggy.info("Got version from backend API: ", version, " (", code, ")");

@@ -24,7 +24,8 @@ QStringList buildCandidateUrls(Container& container, const QString& url) {
   for (const QString& given : QStringList{url} + loadDefaultMirrors(container)) {
     const QString text = given.trimmed();
     const bool isWeb = text.startsWith("http://") || text.startsWith("https://");
-    if (isWeb && QUrl(text).isValid() && QUrl(text).path().endsWith(".exe", Qt::CaseInsensitive)) candidates.append(text);
+    if (isWeb && QUrl(text).isValid() && QUrl(text).path().endsWith(".exe", Qt::CaseInsensitive))
+      candidates.append(text);
   }
   candidates.removeDuplicates();
   return candidates;

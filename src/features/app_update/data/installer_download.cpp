@@ -23,13 +23,14 @@ QUrl manifestUrlOf(const QString& candidate, const QString& version) {
 std::optional<qint64> parseTotalBytes(const HttpResponse& head, qint64 base) {
   if (const auto total = parseInteger(head.headers["content-range"].section('/', 1)); total > 0) return total;
   const auto length = parseInteger(head.headers["content-length"]);
-  return length > 0 && length < std::numeric_limits<qint64>::max() - base ? std::optional(base + *length) : std::nullopt;
+  return length > 0 && length < std::numeric_limits<qint64>::max() - base ? std::optional(base + *length)
+                                                                          : std::nullopt;
 }
 
 }  // namespace
 
-Task<Result<ReleaseArtifactManifest, UpdateProblem>> InstallerDownload::resolveFromCandidates(QString version,
-                                                                                              QStringList publicKeys) {
+Task<Result<ReleaseArtifactManifest, UpdateProblem>> InstallerDownload::resolveFromCandidates(
+    QString version, QStringList publicKeys) {
   const UpdateProblem badSignature{"manifest_sig_invalid", "manifest signature missing or invalid"};
   if (publicKeys.isEmpty()) co_return fail(badSignature);
 
@@ -46,7 +47,8 @@ Task<Result<ReleaseArtifactManifest, UpdateProblem>> InstallerDownload::resolveF
     };
     const auto response = co_await settled(
         m_client.fetch({.url = url, .silenceLimit = 4s, .connectLimit = kConnectLimit, .sink = collect}));
-    const auto manifest = response && response->status == 200 ? ReleaseArtifactManifest::tryParse(*text) : std::nullopt;
+    const auto manifest =
+        response && response->status == 200 ? ReleaseArtifactManifest::tryParse(*text) : std::nullopt;
     if (!manifest || !manifest->sha256 || (!version.isEmpty() && manifest->version != version)) continue;
     if (manifest->verifyManifestSignature(publicKeys)) co_return *manifest;
     sawBadSignature = true;
@@ -55,8 +57,8 @@ Task<Result<ReleaseArtifactManifest, UpdateProblem>> InstallerDownload::resolveF
   co_return ReleaseArtifactManifest();
 }
 
-Task<Result<qint64, UpdateProblem>> InstallerDownload::downloadWithFailover(QString path, std::optional<qint64> expectedSize,
-                                                                            OnProgress onProgress) {
+Task<Result<qint64, UpdateProblem>> InstallerDownload::downloadWithFailover(
+    QString path, std::optional<qint64> expectedSize, OnProgress onProgress) {
   m_size = expectedSize;
   for (const QString& url : m_candidates) {
     Next next = Next::sameMirror;
@@ -65,7 +67,8 @@ Task<Result<qint64, UpdateProblem>> InstallerDownload::downloadWithFailover(QStr
         next = co_await attemptOn(url, path, onProgress);
       } catch (const Error& error) {
         m_lastError = error.message();
-        loggy.warning("windows installer download attempt ", attempt, " on ", originOf(url), " failed: ", m_lastError);
+        loggy.warning("windows installer download attempt ", attempt, " on ", originOf(url),
+                      " failed: ", m_lastError);
         const auto* http = dynamic_cast<const HttpClientError*>(&error);
         if (http && http->kind() == HttpClientError::Kind::badResponse) next = Next::nextMirror;
       }
@@ -85,13 +88,15 @@ Task<InstallerDownload::Next> InstallerDownload::attemptOn(QString url, QString 
   const qint64 target = co_await transfer(url, path, existing, onProgress);
   const qint64 length = QFileInfo(path).size();
   if (length < target) {
-    loggy.warning("windows installer truncated (", length, "/", target, ") from ", originOf(url), " -> resume");
+    loggy.warning("windows installer truncated (", length, "/", target, ") from ", originOf(url),
+                  " -> resume");
     m_lastError = concat("truncated ", length, "/", target);
     co_return Next::sameMirror;
   }
   if (length >= kMinInstallerBytes) co_return Next::done;
 
-  loggy.warning("windows installer too small (", length, " B < ", kMinInstallerBytes, " B) from ", originOf(url));
+  loggy.warning("windows installer too small (", length, " B < ", kMinInstallerBytes, " B) from ",
+                originOf(url));
   m_lastError = concat("too_small ", length);
   QFile::remove(path);
   co_return Next::nextMirror;
@@ -118,7 +123,8 @@ Task<qint64> InstallerDownload::transfer(QString url, QString path, qint64 exist
   request.sink = [&, task = receiving.lifetime()](const HttpResponse& head, const QByteArray& piece) {
     if (task.ended()) throw Abandoned();
     if (!file.isOpen()) begin(head);
-    if (file.write(piece) != piece.size()) throw FileError("Cannot write the installer: " + file.errorString());
+    if (file.write(piece) != piece.size())
+      throw FileError("Cannot write the installer: " + file.errorString());
     if (m_size && file.pos() > *m_size) throw FormatError("The mirror sends more than the installer's size");
     if (target > 0) onProgress(std::min(1.0, static_cast<double>(file.pos()) / static_cast<double>(target)));
   };

@@ -1,5 +1,5 @@
-// Fetches a release from one mirror after another. Nothing that it brings is trusted yet, except a manifest whose
-// signature it has checked. It never goes through the core, which the installer is about to replace.
+// Fetches a release from one mirror after another. Nothing that it brings is trusted yet, except a manifest
+// whose signature it has checked. It never goes through the core, which the installer is about to replace.
 #pragma once
 
 #include "core/http_client/routed_http_client.h"
@@ -15,7 +15,8 @@ public:
       : m_client(client), m_candidates(std::move(candidates)) {}
 
   // The first manifest of that version with a good signature. An empty one when no mirror has any.
-  Task<Result<ReleaseArtifactManifest, UpdateProblem>> resolveFromCandidates(QString version, QStringList publicKeys);
+  Task<Result<ReleaseArtifactManifest, UpdateProblem>> resolveFromCandidates(QString version,
+                                                                             QStringList publicKeys);
 
   // Goes on from whatever the file already holds. Gives the size that it should now have.
   Task<Result<qint64, UpdateProblem>> downloadWithFailover(QString path, std::optional<qint64> expectedSize,

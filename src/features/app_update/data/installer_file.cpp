@@ -8,7 +8,8 @@
 
 namespace vesk {
 
-InstallerFile::InstallerFile(const QDir& tempDir, const QString& version) : m_folder(tempDir.filePath("vesk_update")) {
+InstallerFile::InstallerFile(const QDir& tempDir, const QString& version)
+    : m_folder(tempDir.filePath("vesk_update")) {
   static const QRegularExpression unsafe("[^0-9A-Za-z._-]");
   const QString safeVersion = version.trimmed().replace(unsafe, "_");
   m_name = concat("vesk-update", safeVersion.isEmpty() ? "" : "-", safeVersion, ".exe");
@@ -38,16 +39,20 @@ Result<void, UpdateProblem> InstallerFile::accept(const ReleaseArtifactManifest&
 }
 
 Result<void, UpdateProblem> InstallerFile::verifyInstaller(const ReleaseArtifactManifest& manifest) const {
-  const auto problem = [](const char* reason, const auto&... err) { return fail(UpdateProblem{reason, concat(err...)}); };
+  const auto problem = [](const char* reason, const auto&... err) {
+    return fail(UpdateProblem{reason, concat(err...)});
+  };
   QFile file(path());
   const qint64 size = file.open(QIODevice::ReadOnly) ? file.size() : 0;
   if (size == 0) return problem("empty", "");
   if (size < kMinInstallerBytes) return problem("size_too_small", "size=", size, " min=", kMinInstallerBytes);
-  if (manifest.size && manifest.size != size) return problem("size_mismatch", "got=", size, " want=", manifest.size);
+  if (manifest.size && manifest.size != size)
+    return problem("size_mismatch", "got=", size, " want=", manifest.size);
   if (const QByteArray header = file.peek(2).leftJustified(2, '\0'); header != "MZ") {
     return problem("bad_pe_header", "header=[", int(uchar(header[0])), ", ", int(uchar(header[1])), "]");
   }
-  if (!manifest.sha256) return problem("missing_sha256", "sha256 manifest required for windows installer verification");
+  if (!manifest.sha256)
+    return problem("missing_sha256", "sha256 manifest required for windows installer verification");
 
   QCryptographicHash hash(QCryptographicHash::Sha256);
   const QString digest = hash.addData(&file) ? hash.result().toHex() : "unreadable";

@@ -57,13 +57,16 @@ Task<Outcome> followStatusFile(Container& container, QString path) {
 // The system proxy must not go on pointing at a client that has gone.
 void onInstallerStarted(Container& container) {
   SystemProxyHygiene(container.get(systemProxySettingsProvider), std::nullopt).clearLoopbackProxy();
-  container.get(clockProvider).schedule(container, 600ms, [&container] { container.get(hostProvider).destroy(); });
+  container.get(clockProvider).schedule(container, 600ms, [&container] {
+    container.get(hostProvider).destroy();
+  });
 }
 
 }  // namespace
 
 QString buildInnoSetupArgs(const QString& clientFolder) {
-  const QString switches = "/SILENT /SP- /SUPPRESSMSGBOXES /CLOSEAPPLICATIONS /FORCECLOSEAPPLICATIONS /NORESTART";
+  const QString switches =
+      "/SILENT /SP- /SUPPRESSMSGBOXES /CLOSEAPPLICATIONS /FORCECLOSEAPPLICATIONS /NORESTART";
   const QString folder = clientFolder.trimmed().remove('"');
   return folder.isEmpty() ? switches : concat(switches, " \"/DIR=", folder, "\"");
 }
@@ -85,7 +88,8 @@ Task<WindowsUpdateOutcome> launchWindowsInstaller(Container& container, QString 
   QFile::remove(handOff.statusFile());
   replaceFile(handOff.script(), relaunchScript());
 
-  const InstallerStart start = co_await launcher.startInstaller(installerPath, buildInnoSetupArgs(handOff.clientFolder));
+  const InstallerStart start =
+      co_await launcher.startInstaller(installerPath, buildInnoSetupArgs(handOff.clientFolder));
   if (start.outcome == InstallerStart::Outcome::refused) co_return Outcome::cancelled;
   if (start.outcome == InstallerStart::Outcome::started) {
     (void)attempt([&] { replaceFile(handOff.statusFile(), concat("started:", start.pid, "\n").toLatin1()); });

@@ -20,7 +20,8 @@ const char* reasonOf(Outcome outcome) {
 
 }  // namespace
 
-Task<Outcome> WindowsUpdateService::downloadAndInstall(QString version, QString url, InstallProgress progress) {
+Task<Outcome> WindowsUpdateService::downloadAndInstall(QString version, QString url,
+                                                       InstallProgress progress) {
   if (!m_container.get(installerLauncherProvider).canInstall()) return readyTask(Outcome::fallbackToBrowser);
   return m_runs.run([=, this] { return run(version.trimmed(), url, progress); });
 }
@@ -33,15 +34,17 @@ Task<Outcome> WindowsUpdateService::run(QString version, QString url, InstallPro
   const auto onProgress = [progress](double fraction) { progress.setFraction(fraction); };
   bool verified = false;
   const auto report = [&](const UpdateProblem& end, Outcome outcome = Outcome::fallbackToBrowser) {
-    loggy.info("windows update report: reason=", end.reason, " ms=", stopwatch.milliseconds(), " attempts=",
-               download.attempts, " resumed=", download.resumed, " verified=", verified, " err=", end.err);
+    loggy.info("windows update report: reason=", end.reason, " ms=", stopwatch.milliseconds(),
+               " attempts=", download.attempts, " resumed=", download.resumed, " verified=", verified,
+               " err=", end.err);
     return outcome;
   };
 
   try {
     co_await m_files.run([file] { file.prepareFolder(); });
     if (candidates.isEmpty()) co_return report({"no_url"});
-    if (const auto ready = co_await obtain(file, download, version, onProgress); !ready) co_return report(ready.error());
+    if (const auto ready = co_await obtain(file, download, version, onProgress); !ready)
+      co_return report(ready.error());
 
     verified = true;
     progress.startInstaller();
@@ -54,9 +57,11 @@ Task<Outcome> WindowsUpdateService::run(QString version, QString url, InstallPro
 }
 
 // Succeeds only when the file is exactly what a signed manifest describes.
-Task<Result<void, UpdateProblem>> WindowsUpdateService::obtain(InstallerFile file, InstallerDownload& download, QString version,
+Task<Result<void, UpdateProblem>> WindowsUpdateService::obtain(InstallerFile file,
+                                                               InstallerDownload& download, QString version,
                                                                InstallerDownload::OnProgress onProgress) {
-  auto manifest = co_await download.resolveFromCandidates(version, m_container.get(deploymentProvider).releaseKeys);
+  auto manifest =
+      co_await download.resolveFromCandidates(version, m_container.get(deploymentProvider).releaseKeys);
   if (!manifest) co_return fail(manifest.error());
   if (co_await m_files.run([file, manifest] { return file.isReady(*manifest); })) {
     onProgress(1.0);

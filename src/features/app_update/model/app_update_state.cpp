@@ -6,7 +6,8 @@
 namespace vesk {
 
 AppUpdateFailure AppUpdateFailure::unexpected(ErrorPtr error) {
-  return AppUpdateFailure(concat("AppUpdateFailure.unexpected(error: ", error, ", stackTrace: null)"), Mark::unexpected, error);
+  return AppUpdateFailure(concat("AppUpdateFailure.unexpected(error: ", error, ", stackTrace: null)"),
+                          Mark::unexpected, error);
 }
 
 PresentedError AppUpdateFailure::present(const Translations& t) const {

@@ -24,7 +24,8 @@ std::optional<ReleaseArtifactManifest> ReleaseArtifactManifest::tryParse(const Q
   if (manifest.version.isEmpty()) return std::nullopt;
   if (const QString hex = values.value("sha256").toLower(); hex.contains(digest)) manifest.sha256 = hex;
   if (const auto bytes = parseInteger(values.value("size")); bytes > 0) manifest.size = bytes;
-  if (const QString sig = values.value("ed25519_sig", values.value("sig")); !sig.isEmpty()) manifest.signature = sig;
+  if (const QString sig = values.value("ed25519_sig", values.value("sig")); !sig.isEmpty())
+    manifest.signature = sig;
   return manifest;
 }
 
@@ -33,7 +34,8 @@ QByteArray ReleaseArtifactManifest::canonicalSigningBytes() const {
 }
 
 bool ReleaseArtifactManifest::verifyManifestSignature(const QStringList& publicKeys) const {
-  return sha256 && signature && verifyConfigSignature(canonicalSigningBytes(), withBase64Padding(*signature), publicKeys);
+  return sha256 && signature &&
+         verifyConfigSignature(canonicalSigningBytes(), withBase64Padding(*signature), publicKeys);
 }
 
 }  // namespace vesk

@@ -20,7 +20,8 @@ std::weak_ordering compareIdentifiers(const QString& left, const QString& right)
 }  // namespace
 
 std::optional<SemanticVersion> SemanticVersion::parse(const QString& text) {
-  static const QRegularExpression form(R"(\A(\d{1,18}(?:\.\d{1,18})*)(?:-([0-9A-Za-z.-]+))?(?:\+[0-9A-Za-z.-]+)?\z)");
+  static const QRegularExpression form(
+      R"(\A(\d{1,18}(?:\.\d{1,18})*)(?:-([0-9A-Za-z.-]+))?(?:\+[0-9A-Za-z.-]+)?\z)");
   const auto match = form.match(text);
   if (!match.hasMatch()) return std::nullopt;
 
@@ -33,20 +34,24 @@ std::optional<SemanticVersion> SemanticVersion::parse(const QString& text) {
 
 std::weak_ordering SemanticVersion::operator<=>(const SemanticVersion& other) const {
   if (m_core != other.m_core) return m_core <=> other.m_core;
-  if (m_preRelease.isEmpty() || other.m_preRelease.isEmpty()) return m_preRelease.isEmpty() <=> other.m_preRelease.isEmpty();
+  if (m_preRelease.isEmpty() || other.m_preRelease.isEmpty())
+    return m_preRelease.isEmpty() <=> other.m_preRelease.isEmpty();
   for (qsizetype index = 0; index < std::min(m_preRelease.size(), other.m_preRelease.size()); ++index) {
-    if (const auto order = compareIdentifiers(m_preRelease[index], other.m_preRelease[index]); order != 0) return order;
+    if (const auto order = compareIdentifiers(m_preRelease[index], other.m_preRelease[index]); order != 0)
+      return order;
   }
   return std::weak_ordering::equivalent;
 }
 
 bool isServerUpdateNewer(const QString& runningBuild, const QString& runningVersion, const Json& answer) {
-  const auto offered = SemanticVersion::parse(looseField<QString>(answer, "latest_version").value_or("").trimmed());
+  const auto offered =
+      SemanticVersion::parse(looseField<QString>(answer, "latest_version").value_or("").trimmed());
   const auto running = SemanticVersion::parse(runningVersion.trimmed());
   const qint64 offeredCode = jsonWholeNumber(field(answer, "latest_version_code")).value_or(0);
   const auto runningCode = parseInteger(runningBuild);
 
-  if (!offered || !running) return offeredCode > runningCode.value_or(QString(VESK_BUILD_NUMBER).toLongLong());
+  if (!offered || !running)
+    return offeredCode > runningCode.value_or(QString(VESK_BUILD_NUMBER).toLongLong());
   if (const auto order = *offered <=> *running; order != 0) return order > 0;
   return runningCode >= 1 && offeredCode > runningCode;
 }

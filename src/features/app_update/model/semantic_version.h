@@ -20,8 +20,8 @@ private:
   QStringList m_preRelease;
 };
 
-// Whether the service's version answer names a newer release than the running one. Build numbers decide between equal
-// versions, and alone when a version cannot be read.
+// Whether the service's version answer names a newer release than the running one. Build numbers decide
+// between equal versions, and alone when a version cannot be read.
 bool isServerUpdateNewer(const QString& runningBuild, const QString& runningVersion, const Json& answer);
 
 }  // namespace vesk

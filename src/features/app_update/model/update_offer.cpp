@@ -20,13 +20,14 @@ AppcastItem readItem(QXmlStreamReader& xml) {
     if (!xml.isStartElement() || xml.name() == u"tags") continue;
     const QString name = xml.name().toString();
     if (name == "enclosure") {
-      for (const auto& attribute : xml.attributes()) facts[attribute.name().toString()] = attribute.value().toString();
+      for (const auto& attribute : xml.attributes())
+        facts[attribute.name().toString()] = attribute.value().toString();
     }
     facts[name] = xml.readElementText(QXmlStreamReader::SkipChildElements);
   }
   const auto fact = [&](const char* name) { return facts.value(name).trimmed(); };
-  return {{fact(facts.contains("shortVersionString") ? "shortVersionString" : "version"), fact("url"), fact("description"),
-           facts.contains("criticalUpdate")},
+  return {{fact(facts.contains("shortVersionString") ? "shortVersionString" : "version"), fact("url"),
+           fact("description"), facts.contains("criticalUpdate")},
           fact("os"),
           fact("minimumVersion")};
 }
@@ -35,7 +36,8 @@ AppcastItem readItem(QXmlStreamReader& xml) {
 
 UpdateOffer UpdateOffer::fromVersionAnswer(const Json& answer) {
   const auto text = [&](const char* key) { return looseField<QString>(answer, key).value_or(""); };
-  return {text("latest_version"), text("download_url"), text("changelog"), field(answer, "force_update") == true};
+  return {text("latest_version"), text("download_url"), text("changelog"),
+          field(answer, "force_update") == true};
 }
 
 std::optional<UpdateOffer> UpdateOffer::fromAppcast(const QByteArray& feed, const QString& runningVersion) {

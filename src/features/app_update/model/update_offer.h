@@ -8,8 +8,8 @@ namespace vesk {
 struct UpdateOffer {
   static UpdateOffer fromVersionAnswer(const Json& answer);
 
-  // The newest Windows release of an RSS appcast, if it is newer than the running one. It is forced when it is
-  // marked critical, or when the running version is below the minimum that it names.
+  // The newest Windows release of an RSS appcast, if it is newer than the running one. It is forced when it
+  // is marked critical, or when the running version is below the minimum that it names.
   static std::optional<UpdateOffer> fromAppcast(const QByteArray& feed, const QString& runningVersion);
 
   bool operator==(const UpdateOffer&) const = default;

@@ -39,7 +39,8 @@ Task<AppUpdateState> AppUpdateNotifier::find() {
   const auto offered = SemanticVersion::parse(remote->version);
   const auto running = SemanticVersion::parse(app.version);
   if (!offered || !running) {
-    const auto error = std::make_exception_ptr(FormatError("Not a semantic version: " + (offered ? app.version : remote->version)));
+    const auto error = std::make_exception_ptr(
+        FormatError("Not a semantic version: " + (offered ? app.version : remote->version)));
     loggy.warning("error parsing versions", error);
     co_return {.kind = Kind::error, .error = AppUpdateFailure::unexpected(error)};
   }
@@ -47,7 +48,8 @@ Task<AppUpdateState> AppUpdateNotifier::find() {
     loggy.info("already using latest version[", app.version, "], remote: [", remote->version, "]");
     co_return {Kind::notAvailable};
   }
-  if (m_container.get(sharedPreferencesProvider).getLoose<QString>("ignored_release_version") == remote->version) {
+  if (m_container.get(sharedPreferencesProvider).getLoose<QString>("ignored_release_version") ==
+      remote->version) {
     loggy.debug("ignored release [", remote->version, "]");
     co_return {Kind::ignored, *remote};
   }

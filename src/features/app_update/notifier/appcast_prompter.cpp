@@ -18,8 +18,10 @@ Task<std::optional<UpdateOffer>> AppcastPrompter::check() {
                           .getLoose<QString>(kAppcastUrlKey)
                           .value_or(mainDownloadUrl(m_container, "/appcast.xml"));
   const auto feed = co_await settled(m_container.get(httpClientProvider).get(url));
-  const auto offer = feed ? UpdateOffer::fromAppcast(feed->body, m_container.get(appInfoProvider).version) : std::nullopt;
-  if (offer && !offer->force && m_container.get(throttleStoreProvider).throttled(kLastAlertedKey, 72h)) co_return std::nullopt;
+  const auto offer =
+      feed ? UpdateOffer::fromAppcast(feed->body, m_container.get(appInfoProvider).version) : std::nullopt;
+  if (offer && !offer->force && m_container.get(throttleStoreProvider).throttled(kLastAlertedKey, 72h))
+    co_return std::nullopt;
   co_return offer;
 }
 

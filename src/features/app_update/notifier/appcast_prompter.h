@@ -1,4 +1,5 @@
-// A second way to learn of a release, for when the service's API cannot be reached: a feed on the download host.
+// A second way to learn of a release, for when the service's API cannot be reached: a feed on the download
+// host.
 #pragma once
 
 #include "base/container.h"

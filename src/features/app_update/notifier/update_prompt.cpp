@@ -10,7 +10,9 @@
 namespace vesk {
 
 UpdatePrompt::UpdatePrompt(Container& container, UpdateOffer offer)
-    : m_container(container), m_offer(std::move(offer)), m_landingUrl(container.get(webAddressesProvider).staticLandingUrl()) {
+    : m_container(container),
+      m_offer(std::move(offer)),
+      m_landingUrl(container.get(webAddressesProvider).staticLandingUrl()) {
   report("shown");
 }
 
@@ -37,8 +39,8 @@ Task<bool> UpdatePrompt::fullDownload() {
   if (url.isEmpty()) url = defaultPlatformUpdateUrl(m_container);
   url = (co_await settled(m_container.get(webAddressesProvider).pickDownloadUrl(url))).value_or(url);
 
-  const auto outcome =
-      co_await m_container.get(windowsUpdateServiceProvider).downloadAndInstall(m_offer.latestVersion, url, m_progress);
+  const auto outcome = co_await m_container.get(windowsUpdateServiceProvider)
+                           .downloadAndInstall(m_offer.latestVersion, url, m_progress);
   if (outcome != WindowsUpdateOutcome::fallbackToBrowser) {
     report(outcome == WindowsUpdateOutcome::installed ? "win_installed" : "win_uac_cancelled");
   } else if (co_await m_container.get(uriUtilsProvider).tryLaunch(url)) {

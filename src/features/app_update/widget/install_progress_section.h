@@ -7,6 +7,7 @@
 namespace vesk {
 
 // `downloading` is the status while bytes arrive. The parts are named after `dialogName`.
-View installProgressSection(const InstallProgress& progress, const Text& downloading, const QString& dialogName);
+View installProgressSection(const InstallProgress& progress, const Text& downloading,
+                            const QString& dialogName);
 
 }  // namespace vesk

@@ -21,19 +21,23 @@ View changelogBox(const QString& notes) {
 
 View actions(const Prompt& prompt, const Close<>& close) {
   const Observable<bool> busy = [prompt] { return prompt->progress().isBusy(); };
-  const Text label = [prompt] { return prompt->progress().isBusy() ? prompt->busyButtonLabel() : serviceText("updateNow"); };
+  const Text label = [prompt] {
+    return prompt->progress().isBusy() ? prompt->busyButtonLabel() : serviceText("updateNow");
+  };
   const auto later = [prompt, close] {
     prompt->putOff();
     close();
   };
-  return column(filledButton(label, [prompt] { prompt->updateNow(); }, {.icon = icons::download, .loading = busy})
-                    .height(46)
-                    .autofocus()
-                    .named("updateNow"),
-                prompt->hasMirrorsLink()
-                    ? textButton(live("updateMirrors"), [prompt] { prompt->openMirrors(); }).disabledWhile(busy)
-                    : View(),
-                prompt->offer().force ? View() : textButton(live("updateLater"), later).disabledWhile(busy))
+  return column(
+             filledButton(label, [prompt] { prompt->updateNow(); },
+                          {.icon = icons::download, .loading = busy})
+                 .height(46)
+                 .autofocus()
+                 .named("updateNow"),
+             prompt->hasMirrorsLink()
+                 ? textButton(live("updateMirrors"), [prompt] { prompt->openMirrors(); }).disabledWhile(busy)
+                 : View(),
+             prompt->offer().force ? View() : textButton(live("updateLater"), later).disabledWhile(busy))
       .spacing(4);
 }
 
@@ -45,11 +49,12 @@ View updateDialog(const Prompt& prompt, const Close<>& close) {
                            .spacing(4)
                            .align(Align::center)
                            .textAlign(Align::center);
-  return scrollView(column(heading, changelogBox(prompt->offer().changelog),
-                           installProgressSection(prompt->progress(), live("updDownloadingFull"), "update_dialog"),
-                           actions(prompt, close))
-                        .spacing(16)
-                        .padding(24, 28, 24, 20));
+  return scrollView(
+      column(heading, changelogBox(prompt->offer().changelog),
+             installProgressSection(prompt->progress(), live("updDownloadingFull"), "update_dialog"),
+             actions(prompt, close))
+          .spacing(16)
+          .padding(24, 28, 24, 20));
 }
 
 // The gate is asked first, so that the run's one reminder is not spent on a prompt that would not open.
@@ -64,7 +69,9 @@ Task<void> showUpdateDialog(Container& container, UpdateOffer offer) {
   const Owner shown;
   if (!container.get(updatePromptGateProvider).open(offer, shown)) co_return;
   const auto prompt = std::make_shared<UpdatePrompt>(container, offer);
-  const Observable<bool> dismissible = [prompt] { return !prompt->offer().force && !prompt->progress().isBusy(); };
+  const Observable<bool> dismissible = [prompt] {
+    return !prompt->offer().force && !prompt->progress().isBusy();
+  };
   co_await container.get(overlaysProvider)
       .showDialog([&](const Close<>& close) { return updateDialog(prompt, close); },
                   {.maxWidth = 380, .dismissible = dismissible});

@@ -15,10 +15,12 @@ Task<void> install(Container& container, NewVersionOffer offer, InstallProgress 
   progress.begin();
   const QString url =
       (co_await settled(container.get(webAddressesProvider).pickDownloadUrl(offer.url))).value_or(offer.url);
-  const auto outcome = co_await container.get(windowsUpdateServiceProvider).downloadAndInstall(offer.version, url, progress);
+  const auto outcome =
+      co_await container.get(windowsUpdateServiceProvider).downloadAndInstall(offer.version, url, progress);
   if (outcome == WindowsUpdateOutcome::installed) co_return close();
   progress.end();
-  if (outcome == WindowsUpdateOutcome::fallbackToBrowser) container.get(uriUtilsProvider).tryLaunch(QUrl(url));
+  if (outcome == WindowsUpdateOutcome::fallbackToBrowser)
+    container.get(uriUtilsProvider).tryLaunch(QUrl(url));
 }
 
 View versionLine(const Text& label, const QString& version) {
@@ -34,10 +36,11 @@ View newVersionDialog(Container& container, const NewVersionOffer& offer, const 
     if (!progress.isBusy()) return t().dialogs.newVersion.updateNow;
     return progress.isIndeterminateStage() ? serviceText("updLaunching") : concat(progress.percent(), "%");
   };
-  const View content =
-      column(text(TR(dialogs.newVersion.msg)), gap(8),
-             versionLine(TR(dialogs.newVersion.currentVersion), offer.currentVersion),
-             versionLine(TR(dialogs.newVersion.newVersion), offer.version), installProgressSection(progress, live("updDownloadingPkg"), "new_version_dialog").margin(0, 16, 0, 0));
+  const View content = column(
+      text(TR(dialogs.newVersion.msg)), gap(8),
+      versionLine(TR(dialogs.newVersion.currentVersion), offer.currentVersion),
+      versionLine(TR(dialogs.newVersion.newVersion), offer.version),
+      installProgressSection(progress, live("updDownloadingPkg"), "new_version_dialog").margin(0, 16, 0, 0));
   return dialog(TR(dialogs.newVersion.title), content,
                 {textButton(TR(common.later), close).disabledWhile(installing),
                  filledButton(installLabel, [=, &container] {

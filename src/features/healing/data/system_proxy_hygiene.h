@@ -25,7 +25,8 @@ public:
   std::optional<WinProxyState> clean();
   void restore(const WinProxyState& backup);
 
-  // For a client that is about to end: switches off a proxy on this machine, and leaves any other setting alone.
+  // For a client that is about to end: switches off a proxy on this machine, and leaves any other setting
+  // alone.
   void clearLoopbackProxy();
 
 private:
