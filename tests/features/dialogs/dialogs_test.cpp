@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 
 #include "core/utils/validators.h"
+#include "features/app_update/data/windows_update_service.h"
 #include "features/connection/notifier/connection_notifier.h"
 #include "features/dialogs/model/outbound_details.h"
 #include "features/dialogs/model/setting_choices.h"
@@ -110,21 +111,26 @@ TEST_F(Dialogs, ANodesDetailsLeaveOutWhatIsUnknown) {
 }
 
 TEST(ClientDialogs, AnInstallationHoldsItsDialogOpenUntilItEnds) {
+  struct HeldInstallation : WindowsUpdateService {
+    using WindowsUpdateService::WindowsUpdateService;
+    Task<WindowsUpdateOutcome> downloadAndInstall(QString, QString, InstallProgress progress) override {
+      progress.setFraction(1);
+      return outcome.task();
+    }
+    Completer<WindowsUpdateOutcome> outcome;
+  };
   const WholeClient app;
+  const auto installation = std::make_shared<HeldInstallation>(app);
+  app->override(windowsUpdateServiceProvider, installation);
   const QString url = app->deployment.installerMirrors.first();
-  Completer<InstallOutcome> outcome;
-  const auto shown =
-      app.get(dialogNotifierProvider).showNewVersion({"1.0", "2.0", url, [&](const InstallRequest& request) {
-                                                        request.onProgress(1.5);
-                                                        return outcome.task();
-                                                      }});
-  for (const auto end :
-       {InstallOutcome::cancelled, InstallOutcome::fallbackToBrowser, InstallOutcome::installed}) {
+  const auto shown = app.get(dialogNotifierProvider).showNewVersion({"1.0", "2.0", url});
+  using enum WindowsUpdateOutcome;
+  for (const auto end : {cancelled, fallbackToBrowser, installed}) {
     app.user().press(t().dialogs.newVersion.updateNow);
     app.user().waitFor("100%");
     app.user().key(Qt::Key_Escape);
     EXPECT_FALSE(shown.isDone());
-    std::exchange(outcome, {}).complete(end);
+    std::exchange(installation->outcome, {}).complete(end);
   }
   await(shown);
   EXPECT_THAT(app->urls.opened, ElementsAre(url));

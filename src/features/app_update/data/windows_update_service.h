@@ -12,9 +12,11 @@ namespace vesk {
 class WindowsUpdateService : public Owner {
 public:
   explicit WindowsUpdateService(Container& container) : m_container(container) {}
+  virtual ~WindowsUpdateService() = default;
 
   // Never throws; one log line reports the run. Runs share their files, so they take turns.
-  Task<WindowsUpdateOutcome> downloadAndInstall(QString version, QString url, InstallProgress progress);
+  virtual Task<WindowsUpdateOutcome> downloadAndInstall(QString version, QString url,
+                                                        InstallProgress progress);
 
 private:
   Task<WindowsUpdateOutcome> run(QString version, QString url, InstallProgress progress);
