@@ -30,12 +30,14 @@ TEST_F(NodePickerJourney, ThePagePicksTestsAndOffersThePlans) {
   toggleConnection();
   // Blind at first, the automatic choice moves to the faster Japanese node once both are measured.
   ASSERT_TRUE(eventually([&] {
-    return isMeasuredDelay(latencies().of(node("日本东京 n1"))) && isMeasuredDelay(latencies().of(node("日本大阪 n2")));
+    return isMeasuredDelay(latencies().of(node("日本东京 n1"))) &&
+           isMeasuredDelay(latencies().of(node("日本大阪 n2")));
   }));
   EXPECT_TRUE(eventually([&] {
     const QString chosen = choice().selectedPlatformNodeNotifier().get().value_or(PlatformNode()).name;
     const QString exit = getThroughProxy(app.core.ports.mixed, app.core.witness.url());
-    return (chosen == "日本东京 n1" && exit == tokyo.address()) || (chosen == "日本大阪 n2" && exit == osaka.address());
+    return (chosen == "日本东京 n1" && exit == tokyo.address()) ||
+           (chosen == "日本大阪 n2" && exit == osaka.address());
   }));
   user.press("Japan Osaka n2");
   EXPECT_TRUE(exitsAt(osaka.address()));
