@@ -10,7 +10,13 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "texts"))
 from checks import check_source, check_tables
 from merge import merge
 
-TREE = {"title": "Vesk", "new": "New @{title}", "terms": "See <tap>terms</tap>", "day": {"other": "{n} days"}}
+TREE = {
+    "title": "Vesk",
+    "new": "New @{title}",
+    "failed": "Failed, see @{address.backupClient}",
+    "terms": "See <tap>terms</tap>",
+    "day": {"other": "{n} days"},
+}
 SERVICE = {"errServer": "{code}", "plSubActive": "{m} {d}", "papStatusOff": "{mode}"}
 
 
@@ -22,7 +28,8 @@ def complaints(table, language, texts):
 
 class Checks(unittest.TestCase):
     def test_accepts_subsets_and_the_known_exceptions(self):
-        self.assertEqual(complaints("tree", "ru", {"day": {"few": "{n} дня", "other": "дни"}}), [])
+        russian = {"day": {"few": "{n} дня", "other": "дни"}, "failed": "Сбой"}
+        self.assertEqual(complaints("tree", "ru", russian), [])
         self.assertEqual(complaints("service", "en", {"plSubActive": "{d2}/{m2}", "papStatusOff": "Off"}), [])
 
     def test_refuses_what_differs_from_the_base_language(self):
@@ -30,6 +37,7 @@ class Checks(unittest.TestCase):
             ("tree", "de", {}),
             ("tree", "ru", {"unknown": "text"}),
             ("tree", "ru", {"new": "no link"}),
+            ("tree", "ru", {"new": "@{title} @{address.setupTutorial}"}),
             ("tree", "ru", {"terms": "<link>terms</link>"}),
             ("tree", "ru", {"day": {"one": "{n}"}}),
             ("tree", "ru", {"day": {"other": "{count}"}}),

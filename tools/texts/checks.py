@@ -67,7 +67,9 @@ def plural_problem(forms):
 def markup_problem(text, base_text, base):
     if sorted(RUN.findall(text)) != sorted(RUN.findall(base_text)):
         return f"must have the runs {RUN.findall(base_text)}"
-    if set(LINK.findall(text)) != set(LINK.findall(base_text)):
+    # A translation may leave out the operator's pages (a short error text), never a text that it links to.
+    links, base_links = set(LINK.findall(text)), set(LINK.findall(base_text))
+    if not links <= base_links or base_links - ADDRESSES - links:
         return f"must have the links {LINK.findall(base_text)}"
     for link in set(LINK.findall(text)) - ADDRESSES:
         if not isinstance(base.get(link), str) or "{" in base[link]:
