@@ -28,6 +28,7 @@ ClientRun::ClientRun(TestFolder dataFolder, const Deployment& settings)
 }
 
 WholeClient::WholeClient(ClientSetup setup) : service(setup.nodes), m_prepare(std::move(setup.prepare)) {
+  if (setup.prepareService) setup.prepareService(service);
   start(makeTestFolder(), setup.signedIn);
 }
 

@@ -30,6 +30,8 @@ struct ClientSetup {
   int nodes = 3;  // A free, a VIP and an SVIP one come first; there are up to 30.
   // Runs before each start, with the preferences open: to store settings and to override providers.
   std::function<void(ClientRun&)> prepare;
+  // Runs once, before the first start: to make the service misbehave from the outset.
+  std::function<void(TestService&)> prepareService;
 };
 
 class WholeClient {
