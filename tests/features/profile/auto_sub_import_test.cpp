@@ -1,0 +1,37 @@
+#include "features/profile/notifier/auto_sub_import.h"
+
+#include <gtest/gtest.h>
+
+#include "features/profile/data/account_subscription.h"
+#include "features/profile/data/profile_repository.h"
+#include "support/plain_http_server.h"
+#include "support/whole_client.h"
+
+namespace vesk {
+namespace {
+
+TEST(AutoSubImport, PrunesAndSignsOutOnlyTheAccountsOwnSubscriptions) {
+  WholeClient app;
+  ASSERT_TRUE(app.hasProfile());
+  ProfileRepository& profiles = app.get(profileRepositoryProvider);
+  PlainHttpServer provider;
+  provider.answers = {PlainHttpServer::answer(200, "vless://id@127.0.0.2:1080#Elsewhere")};
+  const QString foreign = provider.url("/sub/0a1b2c3d-0000-4000-8000-000000000000");
+  ASSERT_TRUE(await(profiles.upsertRemote(foreign, {.activateIfNew = false})));
+
+  const auto urls = [&] {
+    QStringList found;
+    for (const ProfileEntity& profile : await(profiles.allOrNone())) found << profile.url;
+    return found;
+  };
+  AutoSubImport& import = app.get(autoSubImportProvider);
+  ASSERT_TRUE(await(import.forceImport()));
+  EXPECT_EQ(urls().size(), 2);
+  EXPECT_TRUE(urls().contains(foreign));
+
+  await(import.clearAllSubProfiles());
+  EXPECT_EQ(urls(), QStringList{foreign});
+}
+
+}  // namespace
+}  // namespace vesk
