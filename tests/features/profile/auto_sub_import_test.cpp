@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/post_start_tasks.h"
+#include "core/preferences/preference_store.h"
 #include "features/profile/data/account_subscription.h"
 #include "features/profile/data/profile_repository.h"
 #include "support/plain_http_server.h"
+#include "support/sandbox_core.h"
 #include "support/whole_client.h"
 
 namespace vesk {
@@ -31,6 +34,30 @@ TEST(AutoSubImport, PrunesAndSignsOutOnlyTheAccountsOwnSubscriptions) {
 
   await(import.clearAllSubProfiles());
   EXPECT_EQ(urls(), QStringList{foreign});
+}
+
+// With the service out of reach and another, inactive profile stored.
+TEST(PostStartTasks, TheFallbackIsActivatedByItsAddressAndOnlyOnceItIsIn) {
+  for (const bool importable : {false, true}) {
+    CoreContainer app;
+    app.clock.letRun();
+    app.core.addNode("vesk-boot-n1-jp");
+    const QByteArray node = app.core.subscription();
+    app.deployment.builtinFallbackNodes = {importable ? QString(node) : "not a share link"};
+    ProfileRepository& profiles = app.get(profileRepositoryProvider);
+    ASSERT_TRUE(profiles.init());
+    PlainHttpServer provider;
+    provider.answers = {PlainHttpServer::answer(200, node)};
+    ASSERT_TRUE(await(profiles.upsertRemote(provider.url("/mine"), {.activateIfNew = false})));
+
+    await(postSplashTasks(app, readyTask(std::optional<QString>()), readyTask()));
+    QStringList active;
+    for (const ProfileEntity& profile : await(profiles.allOrNone())) {
+      if (profile.active) active << (isBootstrapProfile(profile) ? "fallback" : profile.url);
+    }
+    EXPECT_EQ(active, importable ? QStringList{"fallback"} : QStringList()) << importable;
+    EXPECT_EQ(app.preferences().get("bootstrap_imported") == true, importable);
+  }
 }
 
 }  // namespace
