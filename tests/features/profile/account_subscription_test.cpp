@@ -1,3 +1,4 @@
+// The account's subscription as a profile: imported, refreshed, pruned, and stood in for by the fallback.
 #include "features/profile/notifier/auto_sub_import.h"
 
 #include <gtest/gtest.h>
@@ -5,7 +6,10 @@
 #include "app/post_start_tasks.h"
 #include "core/preferences/preference_store.h"
 #include "features/profile/data/account_subscription.h"
+#include "features/profile/data/fallback_profile.h"
 #include "features/profile/data/profile_repository.h"
+#include "features/profile/notifier/active_profile.h"
+#include "features/profile/notifier/update_profile_notifier.h"
 #include "support/plain_http_server.h"
 #include "support/sandbox_core.h"
 #include "support/whole_client.h"
@@ -34,6 +38,23 @@ TEST(AutoSubImport, PrunesAndSignsOutOnlyTheAccountsOwnSubscriptions) {
 
   await(import.clearAllSubProfiles());
   EXPECT_EQ(urls(), QStringList{foreign});
+}
+
+// The fallback is active while the account's subscription is stored too: refreshing the fallback brings the
+// account's subscription, which must then win over the row that was active.
+TEST(UpdateProfile, ActivatesTheRefreshedSubscriptionRatherThanTheStaleActiveRow) {
+  WholeClient app;
+  ASSERT_TRUE(app.hasProfile());
+  const QString subscription = app.get(activeProfileProvider).profile().get()->url;
+  ProfileRepository& profiles = app.get(profileRepositoryProvider);
+  const QString fallback = await(FallbackNodes::collect(app)).subscriptionUrl();
+  ASSERT_TRUE(await(profiles.upsertRemote(fallback)));
+  const ProfileEntity stale = *app.get(activeProfileProvider).profile().get();
+  ASSERT_TRUE(isBootstrapProfile(stale));
+
+  await(app.get(updateProfileNotifierProvider).updateProfile(stale));
+  EXPECT_TRUE(
+      eventually([&] { return app.get(activeProfileProvider).profile().get()->url == subscription; }));
 }
 
 // With the service out of reach and another, inactive profile stored.
