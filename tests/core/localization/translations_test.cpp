@@ -78,7 +78,8 @@ TEST(Translations, ChoosesPluralFormsByTheLanguagesRule) {
       {AppLocale::ru, {1, 21, 101}, "one"},
       {AppLocale::ru, {2, 4, 22}, "few"},
       {AppLocale::ru, {5, 11, 12, 20, 114}, "many"},
-      {AppLocale::ru, {0, 1.5}, "other"},
+      {AppLocale::ru, {2.5}, "few"},
+      {AppLocale::ru, {0, 1.5, 4.5}, "other"},
       {AppLocale::ar, {1}, "one"},
       {AppLocale::ar, {0, 2, 3, 11}, "other"},
   };
