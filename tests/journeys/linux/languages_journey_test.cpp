@@ -41,7 +41,10 @@ struct LanguagesJourney : testing::Test {
 
 TEST_F(LanguagesJourney, EveryLanguageTakesOverTheOpenScreensAndTheTrayAtOnce) {
   app.get(navigationProvider).go(Page::general);
-  for (const AppLocale locale : enumValues<AppLocale>()) {
+  // English, which the client starts in, comes last: the picker has nothing to do for the language in force.
+  QList<AppLocale> locales = enumValues<AppLocale>();
+  locales.move(0, locales.size() - 1);
+  for (const AppLocale locale : locales) {
     SCOPED_TRACE(qPrintable(toText(locale)));
     choose(locale);
 
@@ -78,12 +81,12 @@ TEST_F(LanguagesJourney, PluralsFollowTheRuleOfTheChosenLanguage) {
     AppLocale locale;
     QList<std::pair<int, QString>> days;
   } cases[] = {
-      {AppLocale::en, {{0, ""}, {1, "1 day"}, {2, "2 days"}}},
       {AppLocale::ru, {{0, ""}, {1, "1 день"}, {3, "3 дня"}, {5, "5 дней"}, {12, "12 дней"}, {21, "21 день"}}},
       {AppLocale::ar, {{0, ""}, {1, "يوم واحد"}, {2, "2 يوم"}, {11, "11 يوم"}}},
       {AppLocale::fa, {{0, ""}, {1, "1 روز"}, {7, "7 روز"}}},
       {AppLocale::tr, {{1, "1 gün"}, {5, "5 gün"}}},
       {AppLocale::id, {{1, "1 hari"}, {21, "21 hari"}}},
+      {AppLocale::en, {{0, ""}, {1, "1 day"}, {2, "2 days"}}},
   };
   for (const auto& [locale, days] : cases) {
     choose(locale);
