@@ -26,8 +26,8 @@ void applyVariant(QWidget& window, const ScreenVariant& variant) {
 void captureScreen(const QString& name, QWidget& window,
                    const std::function<void(QWidget&, const ScreenVariant&)>& apply) {
   constexpr int kRows = kLocales.size();
-  QImage sheet(2 * (kWide.width() + kNarrow.width()) + 5 * kGutter, kRows * kWide.height() + (kRows + 1) * kGutter,
-               QImage::Format_RGB32);
+  QImage sheet(2 * (kWide.width() + kNarrow.width()) + 5 * kGutter,
+               kRows * kWide.height() + (kRows + 1) * kGutter, QImage::Format_RGB32);
   sheet.fill(Qt::gray);
   QPainter painter(&sheet);
   QPoint corner(kGutter, kGutter);

@@ -19,7 +19,8 @@ QStringList french(double n) {
   return {};
 }
 
-// Remainders are never negative and ranges take fractions too, so 2.5 is "few" and 1.5 falls through to "other".
+// Remainders are never negative and ranges take fractions too, so 2.5 is "few" and 1.5 falls through to
+// "other".
 QStringList russian(double n) {
   if (n == 0) return {"zero"};
   const auto remainder = [n](double by) { return n - by * std::floor(n / by); };

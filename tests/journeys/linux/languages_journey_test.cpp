@@ -81,7 +81,8 @@ TEST_F(LanguagesJourney, PluralsFollowTheRuleOfTheChosenLanguage) {
     AppLocale locale;
     QList<std::pair<int, QString>> days;
   } cases[] = {
-      {AppLocale::ru, {{0, ""}, {1, "1 день"}, {3, "3 дня"}, {5, "5 дней"}, {12, "12 дней"}, {21, "21 день"}}},
+      {AppLocale::ru,
+       {{0, ""}, {1, "1 день"}, {3, "3 дня"}, {5, "5 дней"}, {12, "12 дней"}, {21, "21 день"}}},
       {AppLocale::ar, {{0, ""}, {1, "يوم واحد"}, {2, "2 يوم"}, {11, "11 يوم"}}},
       {AppLocale::fa, {{0, ""}, {1, "1 روز"}, {7, "7 روز"}}},
       {AppLocale::tr, {{1, "1 gün"}, {5, "5 gün"}}},
