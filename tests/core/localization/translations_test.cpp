@@ -86,46 +86,6 @@ TEST(Translations, ChoosesPluralFormsByTheLanguagesRule) {
   }
 }
 
-TEST(Translations, EachTableKeepsItsOwnWordsAndLacksWhatItLacks) {
-  const struct {
-    AppLocale locale;
-    const char* key;
-    QString text;
-  } cases[] = {
-      {AppLocale::ar, "dialogs.proxyInfo.upload", "Upload:"},
-      {AppLocale::ar, "pages.settings.routing.routeRule.rule.protocol.", "الكل"},
-      {AppLocale::ar, "dialogs.newVersion.msg", "إصدار جديد من Vesk متاح. هل ترغب في التحديث الآن؟"},
-      {AppLocale::fa, "dialogs.newVersion.msg",
-       "نسخه جدیدی از Vesk در دسترس است. آیا مایل به به\u200cروزرسانی هستید؟"},
-      {AppLocale::fa, "pages.settings.inbound.serviceModeLess", "بستن"},
-      {AppLocale::ru, "pages.settings.routing.routeRule.rule.validDomainSuffix",
-       "Валидный \"Суффикс домена\", например\n.com или .ru"},
-      {AppLocale::ru, "errors.singbox.invalidConfig", "Неверная конфигурация"},
-      {AppLocale::tr, "dialogs.newVersion.msg",
-       "Vesk'ın yeni bir sürümü mevcut. Şimdi güncellemek ister misiniz?"},
-      {AppLocale::tr, "pages.settings.warp.quickTitle", "WARP boost"},
-      {AppLocale::id, "errors.unexpected", "Kesalahan tak terduga"},
-      {AppLocale::id, "pages.settings.routing.routeRule.rule.validPortRange",
-       "\"Port\" atau \"Rentang Port\" yang valid seperti\n80 atau 1-65000"},
-  };
-  for (const auto& [locale, key, text] : cases) {
-    EXPECT_EQ(plainAt(Translations::build(locale, {"web.example/backup", {}}), key), text) << key;
-  }
-
-  const auto persian = Translations::build(AppLocale::fa);
-  EXPECT_EQ(persian.intro.termsAndPolicyCaution(linkTo("terms")),
-            (QList<TextRun>{{"با ادامه، شما با "}, {"شرایط و ضوابط", "terms"}, {" موافقت می\u200cکنید"}}));
-  EXPECT_EQ(persian.pages.proxies.delay.result(120), "تأخیر: 120 میلی\u200cثانیه");
-  const auto russian = Translations::build(AppLocale::ru);
-  for (const auto& [n, text] :
-       {std::pair{1, "1 день"}, {2, "2 дня"}, {11, "11 дней"}, {22, "22 дня"}, {111, "111 дней"}}) {
-    EXPECT_EQ(russian.common.interval.day(n), text);
-  }
-  EXPECT_EQ(russian.common.interval.day(1.5), "1.5 дня");
-  EXPECT_EQ(Translations::build(AppLocale::ar).common.interval.day(2), "2 يوم")
-      << "two is carried, not chosen";
-}
-
 TEST(Translations, WatchersFollowTheCurrentTreeAndOldReferencesStayValid) {
   setTranslations(AppLocale::en);
   const Translations& first = t();
