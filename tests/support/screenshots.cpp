@@ -11,7 +11,7 @@ constexpr QSize kWide(980, 660);
 constexpr QSize kNarrow(400, 660);
 constexpr int kGutter = 12;
 constexpr double kSheetScale = 0.72;
-constexpr std::array kLocales{AppLocale::en, AppLocale::zhCn, AppLocale::fa};
+constexpr std::array kLocales{AppLocale::en, AppLocale::zhCn, AppLocale::fa, AppLocale::ar, AppLocale::ru};
 constexpr std::array kThemes{AppThemeMode::light, AppThemeMode::dark};
 
 }  // namespace
@@ -25,8 +25,9 @@ void applyVariant(QWidget& window, const ScreenVariant& variant) {
 
 void captureScreen(const QString& name, QWidget& window,
                    const std::function<void(QWidget&, const ScreenVariant&)>& apply) {
-  QImage sheet(2 * (kWide.width() + kNarrow.width()) + 5 * kGutter, 3 * kWide.height() + 4 * kGutter,
-               QImage::Format_RGB32);
+  constexpr int kRows = kLocales.size();
+  QImage sheet(2 * (kWide.width() + kNarrow.width()) + 5 * kGutter,
+               kRows * kWide.height() + (kRows + 1) * kGutter, QImage::Format_RGB32);
   sheet.fill(Qt::gray);
   QPainter painter(&sheet);
   QPoint corner(kGutter, kGutter);

@@ -19,15 +19,19 @@ QStringList french(double n) {
   return {};
 }
 
+// Remainders are never negative and ranges take fractions too, so 2.5 is "few" and 1.5 falls through to
+// "other".
 QStringList russian(double n) {
   if (n == 0) return {"zero"};
-  if (n != std::trunc(n)) return {};
-  const double lastDigit = std::fmod(std::abs(n), 10);
-  const double lastTwoDigits = std::fmod(std::abs(n), 100);
-  if (lastTwoDigits >= 11 && lastTwoDigits <= 14) return {"many"};
-  if (lastDigit == 1) return {"one"};
-  if (lastDigit >= 2 && lastDigit <= 4) return {"few"};
-  return {"many"};
+  const auto remainder = [n](double by) { return n - by * std::floor(n / by); };
+  const double lastDigit = remainder(10);
+  const double lastTwoDigits = remainder(100);
+  if (lastDigit == 1 && lastTwoDigits != 11) return {"one"};
+  if (lastDigit >= 2 && lastDigit <= 4 && !(lastTwoDigits >= 12 && lastTwoDigits <= 14)) return {"few"};
+  if (lastDigit == 0 || (lastDigit >= 5 && lastDigit <= 9) || (lastTwoDigits >= 11 && lastTwoDigits <= 14)) {
+    return {"many"};
+  }
+  return {};
 }
 
 QStringList specificCategories(const QString& languageCode, double n) {

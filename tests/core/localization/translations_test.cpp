@@ -71,15 +71,11 @@ TEST(Translations, ChoosesPluralFormsByTheLanguagesRule) {
     QList<double> counts;
     const char* form;
   } cases[] = {
-      {AppLocale::es, {0, 1.5, 2, 21}, "other"},
-      {AppLocale::fr, {0, 1, 1.5}, "one"},
-      {AppLocale::fr, {2'000'000}, "many"},
-      {AppLocale::fr, {0.5, 2, 1'000'000.5}, "other"},
-      {AppLocale::ru, {1, 21, 101}, "one"},
-      {AppLocale::ru, {2, 4, 22}, "few"},
-      {AppLocale::ru, {5, 11, 12, 20, 114}, "many"},
-      {AppLocale::ru, {0, 1.5}, "other"},
-      {AppLocale::ar, {1}, "one"},
+      {AppLocale::es, {0, 1.5, 2, 21}, "other"},     {AppLocale::fr, {0, 1, 1.5}, "one"},
+      {AppLocale::fr, {2'000'000}, "many"},          {AppLocale::fr, {0.5, 2, 1'000'000.5}, "other"},
+      {AppLocale::ru, {1, 21, 101}, "one"},          {AppLocale::ru, {2, 4, 22}, "few"},
+      {AppLocale::ru, {5, 11, 12, 20, 114}, "many"}, {AppLocale::ru, {2.5}, "few"},
+      {AppLocale::ru, {0, 1.5, 4.5}, "other"},       {AppLocale::ar, {1}, "one"},
       {AppLocale::ar, {0, 2, 3, 11}, "other"},
   };
   for (const auto& [locale, counts, form] : cases) {

@@ -1,0 +1,103 @@
+// Each language, chosen in the settings, takes over the open page, the rail and the tray at once.
+
+#include <gmock/gmock.h>
+
+#include "core/localization/locale_preferences.h"
+#include "core/localization/translations.h"
+#include "features/common/widget/general_pref_tiles.h"
+#include "features/shell/widget/navigation.h"
+#include "support/stand_in_pages.h"
+#include "support/whole_client.h"
+
+namespace vesk {
+namespace {
+
+// The general settings with the real language tile, the other pages stand-ins.
+void useLanguageSettings(ClientRun& run) {
+  useStandInPages(run);
+  run.get(destinationsProvider).pages[Page::general] = [](const PageContext& context) {
+    return page({.title = "page:general"}, pageBody(column(localePrefTile(context.container))));
+  };
+}
+
+// What a language's own table says, or English where it has no word of its own.
+QString ownText(AppLocale locale, const QString& key) {
+  return builtInTexts(TextTable::tree, toText(locale))
+      .value(key, builtInTexts(TextTable::tree, toText(AppLocale::en)).value(key));
+}
+
+struct LanguagesJourney : testing::Test {
+  void choose(AppLocale locale) const {
+    app.user().press("localeTile");
+    app.user().press(localeName(locale));
+    settleViews();
+  }
+  bool railIsLeft() const {
+    return app.user().waitFor("tab:home").mapTo(&app.root(), QPoint()).x() < app.root().width() / 2;
+  }
+
+  WholeClient app{{.prepare = useLanguageSettings}};
+};
+
+TEST_F(LanguagesJourney, EveryLanguageTakesOverTheOpenScreensAndTheTrayAtOnce) {
+  app.get(navigationProvider).go(Page::general);
+  // English, which the client starts in, comes last: the picker has nothing to do for the language in force.
+  QList<AppLocale> locales = enumValues<AppLocale>();
+  locales.move(0, locales.size() - 1);
+  for (const AppLocale locale : locales) {
+    SCOPED_TRACE(qPrintable(toText(locale)));
+    choose(locale);
+
+    EXPECT_EQ(app.get(localePreferencesProvider).locale().get(), locale);
+    EXPECT_TRUE(app.user().sees(ownText(locale, "pages.settings.general.locale")));
+    EXPECT_TRUE(app.user().sees(localeName(locale)));
+    EXPECT_EQ(app->system.tray->menu[2].label, ownText(locale, "connection.connect"));
+    EXPECT_EQ(railIsLeft(), locale != AppLocale::ar && locale != AppLocale::fa);
+  }
+}
+
+TEST_F(LanguagesJourney, ServiceWordsFollowTheLanguageWhereTheServiceSpeaksIt) {
+  app.get(navigationProvider).go(Page::general);
+  const struct {
+    AppLocale locale;
+    const char* home;
+    const char* quit;
+  } cases[] = {
+      {AppLocale::ru, "Главная", "Выйти из Vesk"}, {AppLocale::fa, "خانه", "خروج از Vesk"},
+      {AppLocale::zhTw, "首页", "退出 Vesk"},      {AppLocale::tr, "Home", "Quit Vesk"},
+      {AppLocale::ar, "首页", "إنهاء Vesk"},
+  };
+  for (const auto& [locale, home, quit] : cases) {
+    SCOPED_TRACE(qPrintable(toText(locale)));
+    choose(locale);
+    EXPECT_EQ(app.user().textOf("tab:home"), home);
+    EXPECT_EQ(app->system.tray->menu.last().label, quit);
+  }
+}
+
+TEST_F(LanguagesJourney, PluralsFollowTheRuleOfTheChosenLanguage) {
+  app.get(navigationProvider).go(Page::general);
+  const struct {
+    AppLocale locale;
+    QList<std::pair<int, QString>> days;
+  } cases[] = {
+      {AppLocale::ru,
+       {{0, ""}, {1, "1 день"}, {3, "3 дня"}, {5, "5 дней"}, {12, "12 дней"}, {21, "21 день"}}},
+      {AppLocale::ar, {{0, ""}, {1, "يوم واحد"}, {2, "2 يوم"}, {11, "11 يوم"}}},
+      {AppLocale::fa, {{0, ""}, {1, "1 روز"}, {7, "7 روز"}}},
+      {AppLocale::tr, {{1, "1 gün"}, {5, "5 gün"}}},
+      {AppLocale::id, {{1, "1 hari"}, {21, "21 hari"}}},
+      {AppLocale::en, {{0, ""}, {1, "1 day"}, {2, "2 days"}}},
+  };
+  for (const auto& [locale, days] : cases) {
+    choose(locale);
+    for (const auto& [n, expected] : days) {
+      EXPECT_EQ(t().common.interval.day(n), expected) << qPrintable(toText(locale)) << ' ' << n;
+    }
+  }
+  choose(AppLocale::ru);
+  EXPECT_EQ(t().common.interval.hour(22), "22 часа");
+}
+
+}  // namespace
+}  // namespace vesk
