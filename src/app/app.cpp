@@ -34,7 +34,8 @@ public:
     return m_dialogs.showCustomAlertFromErr(error);
   }
   Task<bool> showWarpLicense() override { return m_dialogs.showWarpLicense(); }
-  Task<bool> showConfirmation(QString title, QString message, QString positiveText) override {
+  Task<bool> showConfirmation(Observable<QString> title, Observable<QString> message,
+                              Observable<QString> positiveText) override {
     return m_dialogs.showConfirmation(title, message, positiveText);
   }
 

@@ -22,6 +22,15 @@ void drawCentered(HDC target, const RECT& area, HBITMAP bitmap) {
   DeleteDC(source);
 }
 
+// Windows 7 and 8 lack some of the scaling functions, and the executable must still start there to explain
+// itself, so these are looked up when they are needed.
+template <class Function>
+Function* systemFunction(const wchar_t* library, const char* name) {
+  const HMODULE module = LoadLibraryExW(library, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+  if (!module) return nullptr;
+  return reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
 }  // namespace
 
 void paintSplash(HWND window) {
@@ -47,10 +56,17 @@ void applySystemTheme(HWND window) {
   DwmSetWindowAttribute(window, kImmersiveDarkMode, &dark, sizeof dark);
 }
 
+void scaleFrameWithMonitor(HWND window) {
+  static auto* const enable =
+      systemFunction<decltype(EnableNonClientDpiScaling)>(L"user32.dll", "EnableNonClientDpiScaling");
+  if (enable) enable(window);
+}
+
 double scaleOf(HMONITOR monitor) {
+  static auto* const dpiOf = systemFunction<decltype(GetDpiForMonitor)>(L"shcore.dll", "GetDpiForMonitor");
   UINT horizontal = 0;
   UINT vertical = 0;
-  if (FAILED(GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &horizontal, &vertical))) return 1;
+  if (!dpiOf || FAILED(dpiOf(monitor, MDT_EFFECTIVE_DPI, &horizontal, &vertical))) return 1;
   return static_cast<double>(horizontal) / USER_DEFAULT_SCREEN_DPI;
 }
 

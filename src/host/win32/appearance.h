@@ -11,6 +11,9 @@ void paintSplash(HWND window);
 // Gives the title bar the light or dark theme that the user chose for applications.
 void applySystemTheme(HWND window);
 
+// Lets the frame follow the monitor's scale; call it on WM_NCCREATE.
+void scaleFrameWithMonitor(HWND window);
+
 double scaleOf(HMONITOR monitor);
 
 }  // namespace vesk::host

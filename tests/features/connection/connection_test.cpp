@@ -22,8 +22,8 @@ struct HeldDialogs : ConnectionDialogs {
     shown.append(title);
     return errorClosed.task();
   }
-  Task<bool> showConfirmation(QString title, QString, QString) override {
-    shown.append(title);
+  Task<bool> showConfirmation(Observable<QString> title, Observable<QString>, Observable<QString>) override {
+    shown.append(title.get());
     return readyTask(true);
   }
 

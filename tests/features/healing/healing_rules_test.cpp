@@ -105,8 +105,9 @@ TEST(ProxyHygieneFlow, AsksOnceByItselfAndClaimsNoSuccessForAFailedWrite) {
     bool announceChange() override { return true; }
   };
   struct Agreeing : ConnectionDialogs {
-    Task<bool> showConfirmation(QString title, QString, QString) override {
-      shown << title;
+    Task<bool> showConfirmation(Observable<QString> title, Observable<QString>,
+                                Observable<QString>) override {
+      shown << title.get();
       return readyTask(true);
     }
     Task<void> showCustomAlertFromErr(PresentedError error) override {

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/localization/locale_preferences.h"
 #include "features/auth/data/account_events.h"
 #include "features/auth/data/session.h"
 #include "features/auto_start/notifier/auto_start_notifier.h"
@@ -102,7 +103,8 @@ TEST(ShellJourneyLinks, APairLinkReplacesASignedInAccountOnlyAfterAsking) {
   app.host().openLink(pairLink("stranger@mail.example"));
   app.host().openLink(pairLink("second@mail.example"));
   app.user().press("Cancel");
-  app.user().press("Switch account");
+  app.get(localePreferencesProvider).changeLocale(AppLocale::zhCn);  // The open question follows.
+  app.user().press("切换账户");
   EXPECT_TRUE(app.user().comesToSee("second@mail.example"));
   EXPECT_EQ(app.service->journal("/api/auth/pair").size(), 2);
 }

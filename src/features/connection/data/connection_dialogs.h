@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/container.h"
+#include "base/observable.h"
 #include "core/model/failure.h"
 
 namespace vesk {
@@ -15,7 +16,9 @@ public:
   virtual Task<void> showConnectionError(QString /*title*/, QString /*message*/) { return readyTask(); }
   virtual Task<void> showCustomAlertFromErr(PresentedError) { return readyTask(); }
   virtual Task<bool> showWarpLicense() { return readyTask(false); }
-  virtual Task<bool> showConfirmation(QString /*title*/, QString /*message*/, QString /*positiveText*/) {
+  // The texts are observed, so that they follow the language while the dialog is open.
+  virtual Task<bool> showConfirmation(Observable<QString> /*title*/, Observable<QString> /*message*/,
+                                      Observable<QString> /*positiveText*/) {
     return readyTask(false);
   }
 };

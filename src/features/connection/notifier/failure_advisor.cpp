@@ -44,10 +44,10 @@ Task<void> FailureAdvisor::maybeSuggestDisablingWarp(ConnectionFailure failure) 
   if (m_warpFailStreak < (termsRefused ? 1 : kWarpFailuresBeforeAsking)) co_return;
 
   try {
-    const bool turnOff =
-        co_await m_container.get(connectionDialogsProvider)
-            .showConfirmation(serviceText("connWarpRetryTitle"), serviceText("connWarpRetryMsg"),
-                              serviceText("connWarpTurnOff"));
+    const bool turnOff = co_await m_container.get(connectionDialogsProvider)
+                             .showConfirmation([] { return serviceText("connWarpRetryTitle"); },
+                                               [] { return serviceText("connWarpRetryMsg"); },
+                                               [] { return serviceText("connWarpTurnOff"); });
     m_warpFailStreak = 0;
     if (!turnOff) co_return;
     co_await warp.update(false);

@@ -38,8 +38,7 @@ Task<bool> DialogNotifier::showConfirmation(Text title, Text message, Text posit
 
 Task<void> DialogNotifier::showCustomAlert(Text message, Text title) {
   return tell([&](const Close<>& close) {
-    return dialog(title, text(message).leftToRight().width(kMessageWidth),
-                  {textButton(TR(common.ok), close)});
+    return dialog(title, messageBox(text(message).leftToRight()), {textButton(TR(common.ok), close)});
   });
 }
 

@@ -25,7 +25,7 @@ View connectionErrorDialog(Container& container, const Text& title, const Text& 
     close();
     container.get(connectionNotifierProvider).retryConnection();
   };
-  return dialog(title, text(message).width(kMessageWidth),
+  return dialog(title, messageBox(text(message)),
                 {textButton(live("btnClose"), close), filledButton(live("retry"), retry)});
 }
 
@@ -53,7 +53,7 @@ View experimentalFeatureNoticeDialog(Container& container, const Close<bool>& cl
                  .padding(8, 4)
                  .visibleWhile(navigation.has(Page::settings)));
   return dialog(
-      TR(dialogs.experimentalNotice.title), content.width(kMessageWidth),
+      TR(dialogs.experimentalNotice.title), messageBox(content),
       {textButton(TR(common.cancel.toUpper()), close), textButton(TR(connection.connect), close.with(true))});
 }
 

@@ -6,7 +6,10 @@
 
 namespace vesk {
 
-inline constexpr int kMessageWidth = 468;
+// A message 468 wide, at the start of a dialog that a long title made wider.
+inline View messageBox(const View& message) {
+  return message.width(468).at(Qt::AlignLeft | Qt::AlignTop);
+}
 
 View connectionErrorDialog(Container& container, const Text& title, const Text& message,
                            const Close<>& close);

@@ -23,11 +23,13 @@ Task<void> ProxyHygieneFlow::runProxyHygieneFlow(Start start) {
   }
 
   m_prompted |= start == Start::automatic;
-  const QString detail = residual->pacUrl ? serviceText("phResidualPac", {{"url", *residual->pacUrl}})
-                                          : serviceText("phResidualProxy", {{"host", *residual->localProxy}});
-  if (!co_await dialogs.showConfirmation(serviceText("phDetectedTitle"),
-                                         serviceText("phDetectedMsg", {{"detail", detail}}),
-                                         serviceText("phCleanUpBtn"))) {
+  const Observable<QString> message = [residual = *residual] {
+    const QString detail = residual.pacUrl ? serviceText("phResidualPac", {{"url", *residual.pacUrl}})
+                                           : serviceText("phResidualProxy", {{"host", *residual.localProxy}});
+    return serviceText("phDetectedMsg", {{"detail", detail}});
+  };
+  if (!co_await dialogs.showConfirmation([] { return serviceText("phDetectedTitle"); }, message,
+                                         [] { return serviceText("phCleanUpBtn"); })) {
     co_return;
   }
 
@@ -35,8 +37,9 @@ Task<void> ProxyHygieneFlow::runProxyHygieneFlow(Start start) {
   if (!backup) {
     co_await dialogs.showCustomAlertFromErr(
         {serviceText("phDetectedTitle"), serviceText("phCleanFailedMsg")});
-  } else if (co_await dialogs.showConfirmation(serviceText("phCleanedTitle"), serviceText("phCleanedMsg"),
-                                               serviceText("phRestoreBtn"))) {
+  } else if (co_await dialogs.showConfirmation([] { return serviceText("phCleanedTitle"); },
+                                               [] { return serviceText("phCleanedMsg"); },
+                                               [] { return serviceText("phRestoreBtn"); })) {
     hygiene.restore(*backup);
   }
 }

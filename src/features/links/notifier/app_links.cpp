@@ -69,9 +69,10 @@ Task<bool> AppLinks::mayReplaceAccount() {
   const Session& session = m_container.get(sessionProvider);
   if (!session.hasEmail()) return readyTask(true);
   return m_container.get(connectionDialogsProvider)
-      .showConfirmation(serviceText("pairLinkTitle"),
-                        serviceText("pairLinkBody", {{"email", session.email().value_or("")}}),
-                        serviceText("pairLinkConfirm"));
+      .showConfirmation(
+          [] { return serviceText("pairLinkTitle"); },
+          [email = session.email().value_or("")] { return serviceText("pairLinkBody", {{"email", email}}); },
+          [] { return serviceText("pairLinkConfirm"); });
 }
 
 }  // namespace vesk
