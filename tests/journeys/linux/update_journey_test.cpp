@@ -4,6 +4,8 @@
 #include "features/app_update/data/windows_update_service.h"
 #include "features/app_update/notifier/app_update_notifier.h"
 #include "features/app_update/widget/update_dialog.h"
+#include "features/auth/data/account_events.h"
+#include "features/auth/data/session.h"
 #include "platform/installer_launcher.h"
 #include "platform/system_proxy.h"
 #include "support/fake_host.h"
@@ -189,6 +191,17 @@ TEST(UpdatePromptJourney, TheButtonTellsHowFarTheInstallationHasCome) {
   ASSERT_TRUE(eventually([&] { return buttonShows("Launching installer…"); }));
   launcher->prompt.complete(InstallerStart{InstallerStart::Outcome::refused});
   EXPECT_TRUE(eventually([&] { return buttonShows("Update Now"); }));
+  EXPECT_TRUE(app.user().find("Later"));
+}
+
+TEST(UpdatePromptJourney, TheGateOffersANewerVersion) {
+  WholeClient app;
+  app.service->script({.path = "/appcast.xml", .response = sandbox::detailResponse(404, "Not Found")});
+  app.service->state()->publishRelease("1.6.47");
+  await(app.get(sessionProvider).logout(false));
+  app.get(accountEventsProvider).notifyAccountChanged();
+
+  EXPECT_TRUE(app.user().comesToSee("v1.6.47"));
   EXPECT_TRUE(app.user().find("Later"));
 }
 
