@@ -17,25 +17,41 @@ View pressable(View view, Action action) {
   return view;
 }
 
-View button(Text label, Action action, const ButtonOptions& options) {
-  const Observable<bool> loading = options.loading;
-  const bool acts = action != nullptr;
-  // The label keeps its place while it is not shown, so that the button keeps its width.
-  const View face = row(options.icon ? icon(*options.icon, 18) : View(), text(std::move(label)))
-                        .spacing(8)
-                        .opacity([loading] { return loading.get() ? 0.0 : 1.0; });
-  const View busy = dynamic([loading] {
-    if (!loading.get()) return View();
-    const View ring = spinner(18, 2);
-    ring.element()->textStyle.color.reset();
-    return ring;
-  });
-  const View view = pressable(stack(face.at(Qt::AlignCenter), busy.at(Qt::AlignCenter)), std::move(action));
+// In the colour of the label.
+View buttonSpinner() {
+  const View ring = spinner(18, 2);
+  ring.element()->textStyle.color.reset();
+  return ring;
+}
+
+// While loading, presses are ignored.
+View styledButton(const View& view, const Observable<bool>& loading, bool acts) {
   view.element()->bind(loading, [element = view.element(), acts](bool now) {
     Pressable::of(*element).ignoresPresses = now;
     if (!acts) element->setEnabled(now);
   });
   return view.style(Type::label).textAlign(Align::center).maxLines(2).radius(12).padding(20, 6).minHeight(48);
+}
+
+View button(Text label, Action action, const ButtonOptions& options) {
+  const Observable<bool> loading = options.loading;
+  const bool acts = action != nullptr;
+  if (options.labelWhileLoading) {
+    const auto symbol = options.icon;
+    const View lead = dynamic([loading, symbol] {
+      if (loading.get()) return buttonSpinner();
+      return symbol ? icon(*symbol, 18) : View();
+    });
+    const View face = row(lead, text(std::move(label))).spacing(8);
+    return styledButton(pressable(stack(face.at(Qt::AlignCenter)), std::move(action)), loading, acts);
+  }
+  // The label keeps its place while it is not shown, so that the button keeps its width.
+  const View face = row(options.icon ? icon(*options.icon, 18) : View(), text(std::move(label)))
+                        .spacing(8)
+                        .opacity([loading] { return loading.get() ? 0.0 : 1.0; });
+  const View busy = dynamic([loading] { return loading.get() ? buttonSpinner() : View(); });
+  return styledButton(pressable(stack(face.at(Qt::AlignCenter), busy.at(Qt::AlignCenter)), std::move(action)),
+                      loading, acts);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@ namespace vesk {
 struct ButtonOptions {
   std::optional<Observable<Icon>> icon;
   Observable<bool> loading = false;  // Shows a spinner and ignores presses, in its normal colours.
+  bool labelWhileLoading =
+      false;  // The spinner then takes the icon's place, for a label that tells progress.
 };
 
 View filledButton(Text label, Action action, ButtonOptions options = {});

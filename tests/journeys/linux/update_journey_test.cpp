@@ -4,6 +4,8 @@
 #include "features/app_update/data/windows_update_service.h"
 #include "features/app_update/notifier/app_update_notifier.h"
 #include "features/app_update/widget/update_dialog.h"
+#include "features/auth/data/account_events.h"
+#include "features/auth/data/session.h"
 #include "platform/installer_launcher.h"
 #include "platform/system_proxy.h"
 #include "support/fake_host.h"
@@ -11,6 +13,7 @@
 #include "support/log_capture.h"
 #include "support/plain_http_server.h"
 #include "support/whole_client.h"
+#include "ui/view/element.h"
 
 namespace vesk {
 namespace {
@@ -31,6 +34,15 @@ struct RecordingLauncher : InstallerLauncher {
   InstallerStart answer{InstallerStart::Outcome::started, 4242};
   QByteArrayList started;
   QMap<QString, QString> variables;
+};
+
+// Holds the installer's start as the elevation prompt would.
+struct HeldLauncher : InstallerLauncher {
+  bool canInstall() const override { return true; }
+  Task<InstallerStart> startInstaller(QString, QString) override { return prompt.task(); }
+  bool startScript(const QString&, const QMap<QString, QString>&) override { return false; }
+
+  Completer<InstallerStart> prompt;
 };
 
 struct UpdateJourney : ServiceFixture {
@@ -159,6 +171,38 @@ TEST(UpdatePromptJourney, AForcedUpdateCannotBePutOffAndFallsBackToTheBrowser) {
   ASSERT_TRUE(eventually([&] { return !app->urls.opened.isEmpty(); }));
   EXPECT_EQ(app->urls.opened, QStringList{app->deployment.installerMirrors.first()});
   EXPECT_TRUE(app.user().comesToSee("Update Now"));
+}
+
+TEST(UpdatePromptJourney, TheButtonTellsHowFarTheInstallationHasCome) {
+  const auto launcher = std::make_shared<HeldLauncher>();
+  WholeClient app({.prepare = [&](ClientRun& run) { run.override(installerLauncherProvider, launcher); }});
+  app.service->state()->publishRelease("1.6.47");
+  showUpdateDialog(app, {.latestVersion = "1.6.47"});
+
+  // The label is there for a screen reader even while it is not drawn.
+  const auto buttonShows = [&](const QString& label) {
+    for (const Element* part : app.user().waitFor("updateNow").findChildren<Element*>()) {
+      if (part->ownText() == label) return part->inheritedOpacity() > 0;
+    }
+    return false;
+  };
+
+  app.user().press("updateNow");
+  ASSERT_TRUE(eventually([&] { return buttonShows("Launching installer…"); }));
+  launcher->prompt.complete(InstallerStart{InstallerStart::Outcome::refused});
+  EXPECT_TRUE(eventually([&] { return buttonShows("Update Now"); }));
+  EXPECT_TRUE(app.user().find("Later"));
+}
+
+TEST(UpdatePromptJourney, TheGateOffersANewerVersion) {
+  WholeClient app;
+  app.service->script({.path = "/appcast.xml", .response = sandbox::detailResponse(404, "Not Found")});
+  app.service->state()->publishRelease("1.6.47");
+  await(app.get(sessionProvider).logout(false));
+  app.get(accountEventsProvider).notifyAccountChanged();
+
+  EXPECT_TRUE(app.user().comesToSee("v1.6.47"));
+  EXPECT_TRUE(app.user().find("Later"));
 }
 
 TEST(UpdatePromptJourney, TheAppcastPromptsAtTheStartAndThenRests) {

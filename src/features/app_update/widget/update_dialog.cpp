@@ -28,16 +28,20 @@ View actions(const Prompt& prompt, const Close<>& close) {
     prompt->putOff();
     close();
   };
+  // While busy the label tells how far the installation has come.
   return column(
              filledButton(label, [prompt] { prompt->updateNow(); },
-                          {.icon = icons::download, .loading = busy})
+                          {.icon = icons::download, .loading = busy, .labelWhileLoading = true})
                  .height(46)
+                 .fullWidth()
                  .autofocus()
                  .named("updateNow"),
-             prompt->hasMirrorsLink()
-                 ? textButton(live("updateMirrors"), [prompt] { prompt->openMirrors(); }).disabledWhile(busy)
-                 : View(),
-             prompt->offer().force ? View() : textButton(live("updateLater"), later).disabledWhile(busy))
+             prompt->hasMirrorsLink() ? textButton(live("updateMirrors"), [prompt] { prompt->openMirrors(); })
+                                            .disabledWhile(busy)
+                                            .fullWidth()
+                                      : View(),
+             prompt->offer().force ? View()
+                                   : textButton(live("updateLater"), later).disabledWhile(busy).fullWidth())
       .spacing(4);
 }
 

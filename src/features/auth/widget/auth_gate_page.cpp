@@ -1,7 +1,9 @@
 #include "features/auth/widget/auth_gate_page.h"
 
+#include "features/app_update/widget/update_dialog.h"
 #include "features/auth/widget/gate_form.h"
 #include "features/auth/widget/wireframe_globe.h"
+#include "features/notices/data/service_notices.h"
 #include "features/shell/notifier/breakpoints.h"
 #include "features/shell/widget/logo.h"
 #include "features/shell/widget/navigation.h"
@@ -59,6 +61,12 @@ View mobileLayout(View form, View support, const Observable<bool>& isSignUp) {
   return column(brandHeader(true).margin(0, 20, 0, 8), space, panel);
 }
 
+// Somebody who has not signed in yet may be on a version that the service no longer serves well.
+Task<void> offerNewerVersion(Lifetime page, Container& container) {
+  if (const auto answer = co_await container.get(serviceNoticesProvider).checkAppUpdate())
+    co_await promptIfNewer(page, container, *answer);
+}
+
 }  // namespace
 
 View authGatePage(const PageContext& context) {
@@ -70,6 +78,7 @@ View authGatePage(const PageContext& context) {
         const View support = supportButton(container);
         return isMobile ? mobileLayout(content, support, form->isSignUp) : desktopLayout(content, support);
       });
+  offerNewerVersion(page.element(), container);
   return page.background(gateColors::page).color(colors::white).named("authGate");
 }
 
