@@ -20,7 +20,8 @@ bool GrpcError::couldNotConnect() const {
 bool GrpcError::wasDropped() const {
   static const QRegularExpression kBrokenConnection(
       "Socket closed|End of TCP stream|Connection reset|Broken pipe|recvmsg|sendmsg|WSA Error|GOAWAY");
-  if (m_code == GrpcCode::unknown) return m_detail.contains("HTTP/2");
+  // The library words a stream that its broken connection took with it as "Stream removed".
+  if (m_code == GrpcCode::unknown) return m_detail.contains("HTTP/2") || m_detail.contains("Stream removed");
   if (m_code != GrpcCode::unavailable || couldNotConnect()) return false;
   // Windows words a reset in the user's language, so the channel's state has to speak for it.
   return !m_stillConnected || m_detail.contains(kBrokenConnection);
