@@ -1,6 +1,7 @@
 #include "app/destinations.h"
 
 #include "features/auth/widget/auth_gate_page.h"
+#include "features/home/widget/home_page.h"
 
 #include "features/nodes/widget/nodes_tab_page.h"
 #include "features/proxy/widget/proxies_overview_page.h"
@@ -15,6 +16,7 @@ Destinations allDestinations() {
   all.pages[Page::authGate] = authGatePage;
 
   // Home
+  all.pages[Page::home] = homePage;
 
   // Nodes
   all.pages[Page::nodes] = nodesTabPage;
