@@ -1,7 +1,9 @@
 #include "app/destinations.h"
 
+#include "features/about/widget/about_page.h"
 #include "features/auth/widget/auth_gate_page.h"
 #include "features/home/widget/home_page.h"
+#include "features/intro/widget/intro_page.h"
 
 #include "features/nodes/widget/nodes_tab_page.h"
 #include "features/proxy/widget/proxies_overview_page.h"
@@ -17,6 +19,8 @@ Destinations allDestinations() {
 
   // Home
   all.pages[Page::home] = homePage;
+  all.pages[Page::intro] = introPage;
+  all.pages[Page::about] = aboutPage;
 
   // Nodes
   all.pages[Page::nodes] = nodesTabPage;
