@@ -129,7 +129,7 @@ View aboutPage(const PageContext& context) {
   const View page =
       vesk::page(
           {.title = live("aboutTitle"), .onBack = context.onBack, .actions = {copy.named("about_menu")}},
-          scrollView(center(body.maxWidth(780)).align(Align::start)))
+          scrollView(column(body.maxWidth(780)).align(Align::center)))
           .background(kPageColor)
           .named("about");
   followUpdates(container, page, app.presentVersion());

@@ -99,14 +99,12 @@ View homePage(const PageContext& context) {
           .remindToBindEmail = [&container] { return maybeShowBindEmailNag(container); }});
   const View page = scrollView(responsive(640, [&container, data, mobile](bool roomy) {
     return dynamic([&container, data, mobile, roomy] {
-      const bool wide = isWideHome(mobile.get(), roomy ? 640 : 0);
-      return untracked([&] {
-        return center(body(container, data, wide)
-                          .maxWidth(homeContentMaxWidth(wide, wide           ? 0
-                                                              : mobile.get() ? 600
-                                                                             : 601)))
-            .align(Align::start);
-      });
+      const bool narrowWindow = mobile.get();
+      const bool wide = isWideHome(narrowWindow, roomy ? 640 : 0);
+      // A window of the mobile width class is taken to be at most 600 across its shorter side.
+      const int maxWidth = homeContentMaxWidth(wide, narrowWindow ? 600 : 601);
+      return untracked(
+          [&] { return column(body(container, data, wide).maxWidth(maxWidth)).align(Align::center); });
     });
   }));
   Lifetime(page.element()).onEnd([data] {});

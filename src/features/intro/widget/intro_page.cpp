@@ -84,7 +84,7 @@ View introPage(const PageContext& context) {
           .named("intro_start")
           .at(Qt::AlignBottom | Qt::AlignRight)
           .margin(24, 24);
-  return stack(scrollView(center(content.maxWidth(kMaxWidth)).align(Align::start)), startButton)
+  return stack(scrollView(column(content.maxWidth(kMaxWidth)).align(Align::center)), startButton)
       .background(colors::background)
       .named("intro");
 }
