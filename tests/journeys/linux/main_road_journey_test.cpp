@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/localization/auth_i18n.h"
+#include "features/connection/model/connection_status.h"
 #include "features/profile/notifier/profiles_update_notifier.h"
 #include "features/shell/widget/navigation.h"
 #include "sandbox/service/demo_data.h"
@@ -91,7 +92,7 @@ TEST_F(MainRoadJourney, AWrongPasswordAndAServiceThatIsDownSaySoAndLeaveTheGateU
   user.waitFor("home_connection_button");
 }
 
-TEST_F(MainRoadJourney, ACoreThatHangsIsGivenUpAfterTenSecondsAndTheNextTryConnects) {
+TEST_F(MainRoadJourney, ACoreThatHangsIsGivenUpAfterTenSecondsAndTheButtonStillWorks) {
   logIn(sandbox::kDemoPassword);
   user.waitFor("home_connection_button");
   // The sign-in brings the account's VIP subscription.
@@ -105,10 +106,14 @@ TEST_F(MainRoadJourney, ACoreThatHangsIsGivenUpAfterTenSecondsAndTheNextTryConne
   EXPECT_TRUE(user.comesToSee(serviceText("connTimeout")));
   EXPECT_TRUE(seesDisconnected());
 
+  // When the hang ends, the start that was given up still comes through; the button works as before.
   app->core.clearFaults();
-  app->clock.advance(1s);
-  user.press("home_connection_button");
   EXPECT_TRUE(seesConnected());
+  for (const bool connected : {false, true}) {
+    app->clock.advance(1s);  // Past the button's guard against a double tap.
+    user.press("home_connection_button");
+    EXPECT_TRUE(eventually([&] { return app.get(serviceRunningProvider).get() == connected; }));
+  }
 }
 
 }  // namespace
