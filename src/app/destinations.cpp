@@ -7,6 +7,7 @@
 
 #include "features/nodes/widget/nodes_tab_page.h"
 #include "features/proxy/widget/proxies_overview_page.h"
+#include "features/settings/widget/settings_pages.h"
 
 namespace vesk {
 
@@ -29,6 +30,13 @@ Destinations allDestinations() {
   // Profiles
 
   // Settings
+  all.pages[Page::settings] = settingsPage;
+  all.pages[Page::general] = generalPage;
+  all.pages[Page::routeOptions] = routeOptionsPage;
+  all.pages[Page::dnsOptions] = dnsOptionsPage;
+  all.pages[Page::inboundOptions] = inboundOptionsPage;
+  all.pages[Page::tlsTricks] = tlsTricksPage;
+  all.pages[Page::warpOptions] = warpOptionsPage;
 
   // Checkout
 

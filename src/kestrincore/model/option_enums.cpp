@@ -45,4 +45,15 @@ QString present(WarpDetourMode mode, const Translations& texts) {
   return labelOf(mode, {labels.proxyOverWarp, labels.warpOverProxy});
 }
 
+QString present(DomainStrategy strategy, const Translations& texts) {
+  const auto& labels = texts.pages.settings.dns.domainStrategy;
+  return labelOf(strategy,
+                 {labels.auto_, labels.preferIpv6, labels.preferIpv4, labels.ipv4Only, labels.ipv6Only});
+}
+
+QString present(TunImplementation implementation, const Translations& texts) {
+  const auto& labels = texts.pages.settings.inbound.tunImplementations;
+  return labelOf(implementation, {labels.mixed, labels.system, labels.gvisor});
+}
+
 }  // namespace vesk

@@ -71,5 +71,7 @@ QString presentDescription(ServiceMode mode, const Translations& texts);
 QString present(IPv6Mode mode, const Translations& texts);
 QString present(BalancerStrategy strategy, const Translations& texts);
 QString present(WarpDetourMode mode, const Translations& texts);
+QString present(DomainStrategy strategy, const Translations& texts);
+QString present(TunImplementation implementation, const Translations& texts);
 
 }  // namespace vesk

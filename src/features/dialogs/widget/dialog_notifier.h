@@ -54,13 +54,16 @@ public:
   // These three give nothing after a reset, a refused entry or a cancellation.
   template <class T>
   Task<std::optional<T>> showSettingInput(SettingInput<T> input) {
-    SettingText setting{
-        input.title,
-        input.valueFormatter ? input.valueFormatter(input.initialValue) : toText(input.initialValue),
-        {},
-        input.onReset,
-        input.digitsOnly};
-    for (const T& value : input.possibleValues) setting.suggestions.append(toText(value));
+    const auto format = [&input](const T& value) -> QString {
+      if (input.valueFormatter) return input.valueFormatter(value);
+      if constexpr (requires { toText(value); }) {
+        return toText(value);
+      } else {
+        return {};
+      }
+    };
+    SettingText setting{input.title, format(input.initialValue), {}, input.onReset, input.digitsOnly};
+    for (const T& value : input.possibleValues) setting.suggestions.append(format(value));
     const auto entered =
         co_await m_overlays.showDialog<QString>(std::bind_front(settingInputDialog, setting));
     if (!entered || (input.validator && !input.validator(*entered))) co_return std::nullopt;

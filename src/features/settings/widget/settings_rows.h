@@ -1,6 +1,7 @@
 // The rows that settings pages are made of, and the cards that group them.
 #pragma once
 
+#include "core/model/optional_range.h"
 #include "core/preferences/preference.h"
 #include "features/dialogs/widget/dialog_notifier.h"
 #include "ui/layout/layout.h"
@@ -21,6 +22,7 @@ View veskSettingsNavRow(const SettingsRow& setting);
 View veskSettingsIcon(Observable<Icon> symbol);  // For a row of another kind, such as a switchTile().
 View veskSettingsGroupCard(const Views& rows);   // With a divider between each two.
 View veskSettingsSectionTitle(Text title);
+View veskSettingsSection(Text title, const Views& rows);  // A heading over a card.
 
 template <class T>
 struct ChoicePreference {
@@ -57,5 +59,61 @@ View choicePreferenceWidget(Container& container, const Preference<T>& key, Choi
        .subtitle = preference.value().map(choice.present),
        .onTap = [&container, &preference, choice] { pickPreference(container, preference, choice); }});
 }
+
+// A row with a switch over a preference. It moves once the value is stored.
+View switchPreferenceWidget(Container& container, const Preference<bool>& key, Observable<Icon> icon,
+                            Text title, Text subtitle = {});
+
+template <class T>
+struct InputPreference {
+  Icon icon;
+  Text title;
+  std::function<std::optional<T>(const QString&)> mapTo;  // Nothing for a text that is no value.
+  std::function<QString(const T&)> format = [](const T& value) { return toText(value); };
+  std::optional<Text> subtitle;  // Then the value is shown at the row's end.
+  bool digitsOnly = false;
+};
+
+// What the preference would refuse is not stored.
+template <class T>
+Task<void> editPreference(Container& container, PreferencesNotifier<T>& preference,
+                          InputPreference<T> input) {
+  const auto mapTo = input.mapTo;
+  const auto acceptable = [&preference, mapTo](const QString& typed) {
+    const std::optional<T> value = mapTo(typed);
+    return value && preference.entry().accepts(*value);
+  };
+  const auto entered = co_await container.get(dialogNotifierProvider)
+                           .showSettingInput<T>({.title = input.title,
+                                                 .initialValue = preference.get(),
+                                                 .mapTo = input.mapTo,
+                                                 .validator = acceptable,
+                                                 .valueFormatter = input.format,
+                                                 .possibleValues = preference.possibleValues(),
+                                                 .onReset = [&preference] { preference.reset(); },
+                                                 .digitsOnly = input.digitsOnly});
+  if (entered) co_await preference.update(*entered);
+}
+
+// A row that shows a preference, and opens a field for it.
+template <class T>
+View inputPreferenceWidget(Container& container, const Preference<T>& key, InputPreference<T> input) {
+  PreferencesNotifier<T>& preference = container.get(key);
+  const Text shown = preference.value().map(input.format);
+  return veskSettingsNavRow(
+      {.icon = input.icon,
+       .title = input.title,
+       .subtitle = input.subtitle.value_or(shown),
+       .value = input.subtitle ? shown : Text(),
+       .onTap = [&container, &preference, input] { editPreference(container, preference, input); }});
+}
+
+// "10-30", "5" or nothing.
+View rangePreferenceWidget(Container& container, const Preference<OptionalRange>& key, Icon symbol,
+                           Text title, Text subtitle);
+
+std::optional<int> portFromText(const QString& typed);  // Digits only; the preference checks the range.
+std::optional<QString> trimmedText(const QString& typed);
+std::optional<OptionalRange> rangeFromText(const QString& typed);
 
 }  // namespace vesk

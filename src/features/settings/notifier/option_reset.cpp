@@ -1,0 +1,56 @@
+#include "features/settings/notifier/option_reset.h"
+
+#include "core/logger/logger.h"
+#include "core/preferences/general_preferences.h"
+#include "core/utils/region_detector.h"
+#include "kestrincore/options/config_options.h"
+
+namespace vesk {
+namespace {
+
+constexpr Logger loggy{"OptionReset"};
+
+template <class... T>
+void resetEach(QList<Task<void>>& resets, Container& container, const Preference<T>&... options) {
+  (resets.append(container.get(options).reset()), ...);
+}
+
+void resetAccount(QList<Task<void>>& resets, Container& container, const WarpAccountOptions& account) {
+  resetEach(resets, container, account.licenseKey, account.accountId, account.accessToken,
+            account.wireguardConfig);
+}
+
+}  // namespace
+
+Task<void> detectRegionOnce(Container& container) {
+  auto& detected = container.get(Preferences::regionAutoDetected);
+  auto& region = container.get(ConfigOptions::region);
+  if (!detected.get() && region.get() == Region::other) {
+    const Region found = regionFromCountryCode(container.get(regionDetectorProvider).detect());
+    if (found != Region::other) {
+      co_await whenAll(region.update(found), container.get(ConfigOptions::directDnsAddress).reset());
+      loggy.info("region auto-detected → ", found);
+    }
+  }
+  co_await detected.update(true);
+}
+
+Task<void> resetAllOptions(Container& container) {
+  using namespace ConfigOptions;
+  QList<Task<void>> resets;
+  resetEach(resets, container, serviceMode, logLevel, connectionTestUrl, urlTestInterval,
+            useXrayCoreWhenPossible, enableClashApi, region, balancerStrategy, blockAds, bypassLan,
+            resolveDestination, ipv6Mode, remoteDnsAddress, remoteDnsDomainStrategy, directDnsAddress,
+            directDnsDomainStrategy, enableFakeDns, enableDnsRouting, independentDnsCache, mixedPort,
+            tproxyPort, redirectPort, directPort, clashApiPort, allowConnectionFromLan, tunImplementation,
+            mtu, strictRoute, enableTlsFragment, tlsFragmentSize, tlsFragmentSleep, enableTlsMixedSniCase,
+            enableTlsPadding, tlsPaddingSize, enableWarp, warpDetourMode, warpCleanIp, warpPort, warpNoise,
+            warpNoiseSize, warpNoiseDelay, warpNoiseMode, Preferences::regionAutoDetected);
+  resetAccount(resets, container, warp);
+  resetAccount(resets, container, warp2);
+  co_await whenAll(std::move(resets));
+  loggy.info("options reset");
+  co_await detectRegionOnce(container);
+}
+
+}  // namespace vesk

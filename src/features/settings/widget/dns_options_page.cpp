@@ -1,0 +1,48 @@
+#include "features/settings/widget/settings_pages.h"
+#include "features/settings/widget/settings_rows.h"
+#include "kestrincore/options/config_options.h"
+#include "ui/kit.h"
+
+namespace vesk {
+namespace {
+
+View strategyRow(Container& container, const Preference<DomainStrategy>& option, Text title) {
+  return choicePreferenceWidget<DomainStrategy>(
+      container, option,
+      {.icon = icons::filterAlt,
+       .title = std::move(title),
+       .options = enumValues<DomainStrategy>(),
+       .present = [](DomainStrategy value) { return present(value, t()); }});
+}
+
+View addressRow(Container& container, const Preference<QString>& option, Text title) {
+  return inputPreferenceWidget<QString>(
+      container, option, {.icon = icons::dns, .title = std::move(title), .mapTo = trimmedText});
+}
+
+}  // namespace
+
+View dnsOptionsPage(const PageContext& context) {
+  using namespace ConfigOptions;
+  Container& container = context.container;
+  return settingsFrame(
+      context, live("dnsPageTitle"),
+      {veskSettingsSection(
+           live("dnsSec1Title"),
+           {addressRow(container, remoteDnsAddress, live("dnsRemoteTitle")).named("remoteDns"),
+            strategyRow(container, remoteDnsDomainStrategy, live("dnsRemoteStratTitle"))
+                .named("remoteStrategy"),
+            switchPreferenceWidget(container, enableFakeDns, icons::shuffle, live("dnsFakeTitle"),
+                                   live("dnsFakeSub"))
+                .named("fakeDns")}),
+       veskSettingsSection(
+           live("dnsSec2Title"),
+           {addressRow(container, directDnsAddress, live("dnsDirectTitle")).named("directDns"),
+            strategyRow(container, directDnsDomainStrategy, live("dnsDirectStratTitle"))
+                .named("directStrategy"),
+            switchPreferenceWidget(container, enableDnsRouting, icons::route, live("dnsRoutingTitle"),
+                                   live("dnsRoutingSub"))
+                .named("dnsRouting")})});
+}
+
+}  // namespace vesk

@@ -1,0 +1,48 @@
+#include "features/settings/widget/settings_pages.h"
+#include "features/settings/widget/settings_rows.h"
+#include "kestrincore/options/config_options.h"
+#include "ui/kit.h"
+
+namespace vesk {
+
+View routeOptionsPage(const PageContext& context) {
+  using namespace ConfigOptions;
+  Container& container = context.container;
+  const View regionRow = choicePreferenceWidget<Region>(
+      container, region,
+      {.icon = icons::public_,
+       .title = live("rtRegionTitle"),
+       .options = enumValues<Region>(),
+       .present = [](Region value) { return present(value, t()); },
+       .showFlag = true,
+       // The direct resolver follows the region.
+       .onChanged = [&container](Region) { container.get(directDnsAddress).reset(); }});
+  const View balancer = choicePreferenceWidget<BalancerStrategy>(
+      container, balancerStrategy,
+      {.icon = icons::callSplit,
+       .title = live("rtBalancerTitle"),
+       .options = enumValues<BalancerStrategy>(),
+       .present = [](BalancerStrategy value) { return present(value, t()); }});
+  const View ipv6 =
+      choicePreferenceWidget<IPv6Mode>(container, ipv6Mode,
+                                       {.icon = icons::language,
+                                        .title = live("rtIpv6Title"),
+                                        .options = enumValues<IPv6Mode>(),
+                                        .present = [](IPv6Mode value) { return present(value, t()); }});
+  return settingsFrame(
+      context, live("rtPageTitle"),
+      {veskSettingsSection(live("rtSec1Title"), {regionRow.named("region"), balancer.named("balancer")}),
+       veskSettingsSection(live("rtSec2Title"),
+                           {switchPreferenceWidget(container, blockAds, icons::block, live("rtBlockAdsTitle"),
+                                                   live("rtBlockAdsSub"))
+                                .named("blockAds"),
+                            switchPreferenceWidget(container, bypassLan, icons::lan, live("rtBypassLanTitle"),
+                                                   live("rtBypassLanSub"))
+                                .named("bypassLan"),
+                            switchPreferenceWidget(container, resolveDestination, icons::travelExplore,
+                                                   live("rtResolveDstTitle"), live("rtResolveDstSub"))
+                                .named("resolveDestination"),
+                            ipv6.named("ipv6Mode")})});
+}
+
+}  // namespace vesk
