@@ -1,0 +1,84 @@
+// What a user does on the settings pages, in the add-profile sheet and in the profile editor, and what the
+// running connection makes of it.
+
+#include <gtest/gtest.h>
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include "features/connection/notifier/connection_notifier.h"
+#include "features/settings/notifier/routing_mode.h"
+#include "features/shell/widget/navigation.h"
+#include "kestrincore/options/config_options.h"
+#include "support/whole_client.h"
+
+namespace vesk {
+namespace {
+
+int freePort() {
+  QTcpServer probe;
+  probe.listen(QHostAddress::LocalHost);
+  return probe.serverPort();
+}
+
+bool accepts(int port) {
+  QTcpSocket socket;
+  socket.connectToHost(QHostAddress::LocalHost, quint16(port));
+  return socket.waitForConnected(2000);
+}
+
+// Changes one option through its row on the page, as typed.
+void enter(const WholeClient& app, Page page, const QString& row, const QString& typed) {
+  app.get(navigationProvider).go(page);
+  app.user().press(row);
+  app.user().type("settingInput", typed);
+  app.user().press("OK");
+}
+
+qsizetype restarts(const WholeClient& app) {
+  return app->core.journal("Restart").size();
+}
+
+TEST(SettingsJourney, TheMixedPortMovesWithOneRestartAndAnInvalidOneIsNotStored) {
+  const WholeClient app;
+  ASSERT_TRUE(app.connect());
+  auto& mixedPort = app.get(ConfigOptions::mixedPort);
+  const int before = mixedPort.get();
+  const int moved = freePort();
+
+  enter(app, Page::inboundOptions, "mixedPort", QString::number(moved));
+  ASSERT_TRUE(app->core.sees("Restart"));
+  ASSERT_TRUE(eventually([&] { return app.get(connectionNotifierProvider).is(ConnectionStatus::Kind::connected); }));
+  EXPECT_EQ(mixedPort.get(), moved);
+  EXPECT_TRUE(accepts(moved));
+  EXPECT_FALSE(accepts(before));
+  app->clock.advance(1s);
+  settleViews();
+  EXPECT_EQ(restarts(app), 1);
+
+  enter(app, Page::inboundOptions, "mixedPort", "70000");
+  app->clock.advance(1s);
+  settleViews();
+  EXPECT_EQ(mixedPort.get(), moved);
+  EXPECT_EQ(app->preferences().getInt("mixed-port"), moved);
+  EXPECT_EQ(restarts(app), 1);
+}
+
+TEST(SettingsJourney, ARowAndASwitchThatReconnectsByItselfEachRestartOnce) {
+  const WholeClient app;
+  ASSERT_TRUE(app.connect());
+  app.get(navigationProvider).go(Page::routeOptions);
+  app.user().press("blockAds");
+  ASSERT_TRUE(app->core.sees("Restart"));
+  app->clock.advance(1s);
+  settleViews();
+  EXPECT_EQ(restarts(app), 1);
+
+  await(changeRouting(app, !isSmartRouting(app).get()));
+  app->clock.advance(1s);
+  settleViews();
+  EXPECT_EQ(restarts(app), 2);
+}
+
+}  // namespace
+}  // namespace vesk
