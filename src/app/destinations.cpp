@@ -6,6 +6,7 @@
 #include "features/intro/widget/intro_page.h"
 
 #include "features/nodes/widget/nodes_tab_page.h"
+#include "features/profile/widget/add_profile_modal.h"
 #include "features/proxy/widget/proxies_overview_page.h"
 #include "features/settings/widget/settings_pages.h"
 
@@ -28,6 +29,7 @@ Destinations allDestinations() {
   all.pages[Page::proxies] = proxiesOverviewPage;
 
   // Profiles
+  all.addProfileModal = addProfileModal;
 
   // Settings
   all.pages[Page::settings] = settingsPage;

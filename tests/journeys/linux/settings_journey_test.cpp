@@ -6,10 +6,14 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include "base/uri.h"
 #include "features/connection/notifier/connection_notifier.h"
+#include "features/profile/notifier/active_profile.h"
 #include "features/settings/notifier/routing_mode.h"
 #include "features/shell/widget/navigation.h"
 #include "kestrincore/options/config_options.h"
+#include "platform/clipboard.h"
+#include "support/plain_http_server.h"
 #include "support/whole_client.h"
 
 namespace vesk {
@@ -78,6 +82,38 @@ TEST(SettingsJourney, ARowAndASwitchThatReconnectsByItselfEachRestartOnce) {
   app->clock.advance(1s);
   settleViews();
   EXPECT_EQ(restarts(app), 2);
+}
+
+struct FakeClipboard final : Clipboard {
+  Task<QString> text() override { return readyTask(content); }
+  Task<void> clear() override {
+    content.clear();
+    return readyTask();
+  }
+  QString content;
+};
+
+std::optional<QString> activeProfileUrl(const WholeClient& app) {
+  const auto profile = app.get(activeProfileProvider).profile().get();
+  return profile ? std::optional(profile->url) : std::nullopt;
+}
+
+TEST(SettingsJourney, ALinkByPasteAndBySecondStartBecomesTheActiveProfile) {
+  const auto clipboard = std::make_shared<FakeClipboard>();
+  const WholeClient app({.prepare = [clipboard](ClientRun& run) { run.override(clipboardProvider, clipboard); }});
+  ASSERT_TRUE(app.hasProfile());
+  app->core.addNode("Pasted");
+  PlainHttpServer subscriptions;
+  subscriptions.answers = {PlainHttpServer::answer(200, app->core.subscription())};
+
+  clipboard->content = subscriptions.url("/pasted");
+  app.user().key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_TRUE(eventually([&] { return activeProfileUrl(app) == subscriptions.url("/pasted"); }));
+  EXPECT_TRUE(app.user().comesToSee("Profile saved successfully"));
+
+  app.host().openLink("kestrin://import?name=Second&url=" + encodeComponent(subscriptions.url("/second")));
+  EXPECT_TRUE(eventually([&] { return activeProfileUrl(app) == subscriptions.url("/second"); }));
+  EXPECT_EQ(app.get(activeProfileProvider).profile().get()->name, "Second");
 }
 
 }  // namespace

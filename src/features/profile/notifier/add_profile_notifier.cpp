@@ -1,0 +1,70 @@
+#include "features/profile/notifier/add_profile_notifier.h"
+
+#include "base/base64.h"
+#include "core/localization/translations.h"
+#include "core/logger/logger.h"
+#include "core/model/error_presenter.h"
+#include "core/notification/in_app_notification_controller.h"
+#include "core/utils/link_parser.h"
+#include "features/connection/data/connection_dialogs.h"
+#include "features/profile/data/profile_repository.h"
+
+namespace vesk {
+namespace {
+
+using Phase = AddProfileState::Phase;
+
+constexpr Logger loggy{"AddProfileNotifier"};
+
+}  // namespace
+
+Task<void> AddProfileNotifier::addClipboard(QString text) {
+  if (isLoading()) co_return;
+  m_state.set({Phase::loading});
+  ProfileRepository& profiles = m_container.get(profileRepositoryProvider);
+  const std::optional<ProfileLink> link = LinkParser::parse(text);
+  if (!link) {
+    loggy.debug("adding profile, content");
+    co_await finish(co_await profiles.addLocal(safeDecodeBase64(text)));
+    co_return;
+  }
+  // Neither the address nor the content is logged: both carry the user's credentials.
+  loggy.debug("adding profile from a link");
+  std::optional<UserOverride> userOverride;
+  if (!link->name.isEmpty()) userOverride = UserOverride{.name = link->name};
+  if (m_cancelToken) m_cancelToken->cancel();
+  const CancelToken token;
+  m_cancelToken = token;
+  co_await finish(
+      co_await profiles.upsertRemote(link->url, {.userOverride = userOverride, .cancelToken = token}));
+}
+
+Task<void> AddProfileNotifier::addManual(QString url, std::optional<UserOverride> userOverride) {
+  if (isLoading()) co_return;
+  m_state.set({Phase::loading});
+  co_await finish(
+      co_await m_container.get(profileRepositoryProvider).upsertRemote(url, {.userOverride = userOverride}));
+}
+
+void AddProfileNotifier::reset() {
+  loggy.debug("disposing");
+  if (m_cancelToken) m_cancelToken->cancel();
+  m_cancelToken.reset();
+  m_state.set({Phase::idle});
+}
+
+Task<void> AddProfileNotifier::finish(ProfileResult<> result) {
+  if (result) {
+    loggy.info("successfully added profile");
+    m_state.set({Phase::done});
+    m_container.get(inAppNotificationControllerProvider).showSuccessToast(t().pages.profiles.msg.save.success);
+    co_return;
+  }
+  loggy.warning("failed to add profile", asError(result.error()));
+  m_state.set({Phase::failed, result.error()});
+  if (result.error().kind() == ProfileFailure::Kind::cancelByUser) co_return;
+  co_await m_container.get(connectionDialogsProvider)
+      .showCustomAlertFromErr(presentError(t(), asError(result.error()), t().pages.profiles.msg.add.failure));
+}
+
+}  // namespace vesk
