@@ -1,0 +1,86 @@
+// The configuration editor's value as a tree of rows: paths, the rows that show, their summaries, the text
+// form, search, and the edits that rows and their menus make. All of it works on the value in place.
+#pragma once
+
+#include <QSet>
+#include <QStringList>
+
+#include "base/json.h"
+
+namespace vesk {
+
+// A member's key, or an element's index. The root is the step "config".
+struct PathStep {
+  QString key;
+  int index = -1;
+
+  bool isIndex() const { return index >= 0; }
+  QString text() const { return isIndex() ? QString::number(index) : key; }
+  bool operator==(const PathStep&) const = default;
+};
+using JsonPath = QList<PathStep>;
+
+inline const JsonPath kRootPath{{"config"}};
+
+QString pathKey(const JsonPath& path);  // "[config, outbounds, 0, tls]": what the expansion set holds.
+QString keyPath(const JsonPath& path);  // "config.outbounds.tls": what menus and choices follow.
+
+// Null when the path leads nowhere. The first step stands for `root` itself.
+Json* nodeAt(Json& root, const JsonPath& path);
+
+QString plainText(const Json& value);  // {a: 1, b: [x]}
+QString childSummary(const Json& object);  // {vless [proxy-a]}, for a collapsed object.
+
+// The text view's form: two blanks a level, and nested values on the line of their key.
+QString stringifyData(const Json& value, int depth = 0, bool isLast = true);
+
+// What a value field commits: a number where the text reads as one, else the text.
+Json scalarFromText(const QString& typed);
+QString scalarText(const Json& value);  // The field's text: a text unquoted, null as "null".
+
+struct JsonRow {
+  enum class Kind { object, array, scalar };
+
+  JsonPath path;
+  Kind kind = Kind::scalar;
+  bool inArray = false;
+  bool expanded = false;
+  QString summary;  // Of a container.
+  Json value;       // Of a scalar.
+
+  int depth() const { return int(path.size()) - 1; }
+  bool operator==(const JsonRow&) const = default;
+};
+
+QList<JsonRow> visibleRows(const Json& root, const QSet<QString>& expanded);
+QSet<QString> allContainers(const Json& root);  // The path keys of every object and array.
+
+struct JsonMatches {
+  QSet<QString> keys;      // Every key text that matched, highlighted wherever it appears.
+  QList<JsonPath> paths;   // In document order.
+};
+// Keys, and text values of members, that contain the query in any case. Array elements are not searched.
+JsonMatches findMatchingKeys(const Json& root, const QString& query);
+
+// The 1-based row of a path among the visible ones.
+int rowNumberOf(const Json& root, const QSet<QString>& expanded, const JsonPath& target);
+// Puts the path keys of every ancestor of `path` in; true when one was missing.
+bool expandParents(QSet<QString>& expanded, const JsonPath& path);
+
+struct NodeMenuEntry {
+  enum class Kind { label, choice, separator };
+
+  Kind kind = Kind::choice;
+  QString label;
+  QString choice;  // "delete", "map", "list", "string", "num", "bool", a template's name, or group___block.
+};
+QList<NodeMenuEntry> nodeMenu(JsonRow::Kind kind, const QString& keyPath);
+
+// The edits. Each gives false when it changed nothing.
+bool applyChoice(Json& root, const JsonPath& path, const QString& choice);
+bool setValue(Json& root, const JsonPath& path, Json value);
+bool renameKey(Json& root, const JsonPath& path, const QString& key);  // To the end of its object.
+
+inline constexpr const char* kNewKey = "new_key_added";
+
+}  // namespace vesk
