@@ -1,0 +1,150 @@
+#include "features/profile/widget/json_tree_row.h"
+
+#include <QWidget>
+
+#include "features/profile/model/json_templates.h"
+#include "ui/controls/editor.h"
+#include "ui/kit.h"
+
+namespace vesk {
+namespace {
+
+using Model = std::shared_ptr<JsonEditorModel>;
+using Kind = JsonRow::Kind;
+
+constexpr int kIndent = 18;
+
+// Runs `commit` when the Qt editor inside `field` loses the keyboard.
+class FocusOut : public QObject {
+public:
+  FocusOut(QWidget* editor, std::function<void()> commit) : QObject(editor), m_commit(std::move(commit)) {
+    editor->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusOut) m_commit();
+    return false;
+  }
+
+private:
+  std::function<void()> m_commit;
+};
+
+// A text that turns into a field when pressed. Only a changed text is committed, except where `always`.
+View inPlaceField(const QString& shown, bool highlighted, bool startEditing, int maxWidth,
+                  std::function<void(const QString&)> commit) {
+  const State<bool> editing(startEditing);
+  const State<QString> typed(startEditing ? QString() : shown);
+  const View field = editor(typed, {.onSubmit = [] {}}).maxWidth(maxWidth).minWidth(20).named("jsonField");
+  const auto finish = [editing, typed, shown, startEditing, commit] {
+    if (!editing.get()) return;
+    editing.set(false);
+    const QString trimmed = typed.get().trimmed();
+    if (startEditing || trimmed != shown) commit(trimmed);
+  };
+  if (QWidget* proxy = field.element()->focusProxy()) new FocusOut(proxy, finish);
+  field.onKey([finish](const QKeyEvent& key) {
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
+    finish();
+    return true;
+  });
+  const View label =
+      text(shown.isEmpty() ? QString(" ") : shown)
+          .maxLines(1)
+          .minWidth(shown.isEmpty() ? 120 : 0)
+          .padding(2, 0)
+          .background(highlighted ? colors::errorContainer : Color())
+          .onTap([editing, field] {
+            editing.set(true);
+            field.element()->setFocus();
+          });
+  if (startEditing) field.autofocus();
+  return stack(label.visibleWhile(editing.map(std::logical_not())), field.visibleWhile(editing));
+}
+
+View choiceField(const Model& model, const JsonRow& node, const QStringList& choices) {
+  const QString current = scalarText(node.value);
+  QList<Choice> items;
+  qsizetype selected = choices.indexOf(current);
+  if (selected < 0) {
+    items.append({"Select " + keyPath(node.path).remove("config.outbounds")});
+    selected = 0;
+  }
+  const qsizetype offset = items.size();
+  for (const QString& choice : choices) items.append({choice.isEmpty() ? QString(" ") : choice});
+  return dropdown(items, int(selected), [model, path = node.path, choices, offset](int index) {
+           if (index < offset) return;
+           if (setValue(model->data, path, choices.at(index - offset).toStdString())) model->changed();
+         })
+      ;
+}
+
+View valueField(const Model& model, const JsonRow& node) {
+  const QStringList choices = JsonTemplates::valueChoices(keyPath(node.path));
+  if (!choices.isEmpty()) return choiceField(model, node, choices);
+  if (node.value.is_boolean()) {
+    const bool on = node.value.get<bool>();
+    return row(checkbox(on, [model, path = node.path](bool now) {
+                 if (setValue(model->data, path, now)) model->changed();
+               }),
+               text(on ? "true" : "false"));
+  }
+  return inPlaceField(scalarText(node.value), false, false, node.value.is_number() ? 80 : 400,
+                      [model, path = node.path](const QString& typed) {
+                        if (setValue(model->data, path, scalarFromText(typed))) model->changed();
+                      });
+}
+
+View keyField(const Model& model, const JsonRow& node) {
+  const QString name = node.path.last().text();
+  if (node.inArray) {
+    return text(name).background([model, name] {
+      return model->matchedKeys.get().contains(name) ? colors::secondaryContainer : Color();
+    });
+  }
+  if (node.path.size() == 1) return text(name);
+  const bool fresh = name == kNewKey;
+  return inPlaceField(fresh ? QString() : name, model->matchedKeys.get().contains(name), fresh, 100,
+                      [model, path = node.path](const QString& key) {
+                        if (renameKey(model->data, path, key)) model->changed();
+                      });
+}
+
+View nodeMenuButton(const Model& model, const JsonRow& node) {
+  const auto items = [model, node] {
+    QList<MenuItem> entries;
+    for (const NodeMenuEntry& entry : nodeMenu(node.kind, keyPath(node.path))) {
+      if (entry.kind == NodeMenuEntry::Kind::separator) continue;
+      MenuItem item{.label = entry.label};
+      if (entry.kind == NodeMenuEntry::Kind::choice) {
+        item.action = [model, path = node.path, choice = entry.choice] {
+          if (applyChoice(model->data, path, choice)) model->changed();
+        };
+      }
+      entries.append(item);
+    }
+    return entries;
+  };
+  return menuButton(icons::moreVert, "Add new object", items).named("nodeMenu");
+}
+
+}  // namespace
+
+View jsonTreeRow(const Model& model, const JsonRow& node) {
+  const int indent = kIndent * (node.depth() + 1);
+  Views parts{gap(10), nodeMenuButton(model, node)};
+  if (node.kind == Kind::scalar) {
+    parts += {gap(indent + 20), keyField(model, node), text(" :"), gap(5), valueField(model, node)};
+  } else {
+    const auto toggle = [model, path = node.path] { model->toggle(path); };
+    const View caret = icon(node.expanded ? icons::arrowDropDown : icons::arrowRight, 20).onTap(toggle);
+    const View summary = text(node.summary, Type::muted).maxLines(1);
+    parts += {gap(indent), caret, gap(10)};
+    parts += node.inArray ? View(row(keyField(model, node), gap(5), summary).onTap(toggle))
+                         : View(row(keyField(model, node), gap(5), summary));
+  }
+  return row(parts).height(kJsonRowHeight).leftToRight().named("row:" + pathKey(node.path));
+}
+
+}  // namespace vesk
