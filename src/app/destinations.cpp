@@ -7,6 +7,7 @@
 
 #include "features/nodes/widget/nodes_tab_page.h"
 #include "features/profile/widget/add_profile_modal.h"
+#include "features/profile/widget/profile_details_page.h"
 #include "features/proxy/widget/proxies_overview_page.h"
 #include "features/settings/widget/settings_pages.h"
 
@@ -30,6 +31,7 @@ Destinations allDestinations() {
 
   // Profiles
   all.addProfileModal = addProfileModal;
+  all.pages[Page::profileDetails] = profileDetailsPage;
 
   // Settings
   all.pages[Page::settings] = settingsPage;
