@@ -31,9 +31,18 @@ TEST(JsonTree, ReadsATypedValueAsANumberOnlyWhereItIsOne) {
   const struct {
     const char* typed;
     Json value;
-  } cases[] = {{"443", 443},       {"-7", -7},           {"0x1F", 31},        {"1e3", 1000.0},
-               {".5", 0.5},        {"-2.5E-3", -0.0025}, {"true", "true"},    {"NaN", "NaN"},
-               {"Infinity", "Infinity"}, {"0123", 123},  {"99999999999999999999", 1e20}, {"8080a", "8080a"}};
+  } cases[] = {{"443", 443},
+               {"-7", -7},
+               {"0x1F", 31},
+               {"1e3", 1000.0},
+               {".5", 0.5},
+               {"-2.5E-3", -0.0025},
+               {"true", "true"},
+               {"NaN", "NaN"},
+               {"Infinity", "Infinity"},
+               {"0123", 123},
+               {"99999999999999999999", 1e20},
+               {"8080a", "8080a"}};
   for (const auto& [typed, value] : cases) {
     EXPECT_EQ(scalarFromText(typed), value) << typed;
     EXPECT_EQ(scalarFromText(typed).is_number_float(), value.is_number_float()) << typed;

@@ -6,8 +6,10 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include "base/files.h"
 #include "base/uri.h"
 #include "features/connection/notifier/connection_notifier.h"
+#include "features/profile/data/profile_path_resolver.h"
 #include "features/profile/notifier/active_profile.h"
 #include "features/settings/notifier/routing_mode.h"
 #include "features/shell/widget/navigation.h"
@@ -52,7 +54,8 @@ TEST(SettingsJourney, TheMixedPortMovesWithOneRestartAndAnInvalidOneIsNotStored)
 
   enter(app, Page::inboundOptions, "mixedPort", QString::number(moved));
   ASSERT_TRUE(app->core.sees("Restart"));
-  ASSERT_TRUE(eventually([&] { return app.get(connectionNotifierProvider).is(ConnectionStatus::Kind::connected); }));
+  ASSERT_TRUE(
+      eventually([&] { return app.get(connectionNotifierProvider).is(ConnectionStatus::Kind::connected); }));
   EXPECT_EQ(mixedPort.get(), moved);
   EXPECT_TRUE(accepts(moved));
   EXPECT_FALSE(accepts(before));
@@ -100,7 +103,8 @@ std::optional<QString> activeProfileUrl(const WholeClient& app) {
 
 TEST(SettingsJourney, ALinkByPasteAndBySecondStartBecomesTheActiveProfile) {
   const auto clipboard = std::make_shared<FakeClipboard>();
-  const WholeClient app({.prepare = [clipboard](ClientRun& run) { run.override(clipboardProvider, clipboard); }});
+  const WholeClient app(
+      {.prepare = [clipboard](ClientRun& run) { run.override(clipboardProvider, clipboard); }});
   ASSERT_TRUE(app.hasProfile());
   app->core.addNode("Pasted");
   PlainHttpServer subscriptions;
@@ -114,6 +118,71 @@ TEST(SettingsJourney, ALinkByPasteAndBySecondStartBecomesTheActiveProfile) {
   app.host().openLink("kestrin://import?name=Second&url=" + encodeComponent(subscriptions.url("/second")));
   EXPECT_TRUE(eventually([&] { return activeProfileUrl(app) == subscriptions.url("/second"); }));
   EXPECT_EQ(app.get(activeProfileProvider).profile().get()->name, "Second");
+}
+
+// The active profile's page, with its first outbound open.
+struct ProfileEditing {
+  explicit ProfileEditing(const WholeClient& client) : app(client) {
+    EXPECT_TRUE(app.connect());
+    profile = *app.get(activeProfileProvider).profile().get();
+    app.get(navigationProvider).go(Page::profileDetails, {{"id", profile.id}});
+    app.user().press("row:[config, outbounds, 0]");
+    app.user().waitFor("row:[config, outbounds, 0, tag]");
+  }
+
+  QString stored() const {
+    return QString::fromUtf8(readFile(app.get(profilePathResolverProvider).file(profile.id)));
+  }
+  Json firstOutbound() const { return parseJson(stored().toUtf8())["outbounds"][0]; }
+
+  const WholeClient& app;
+  ProfileEntity profile;
+};
+
+TEST(SettingsJourney, AnOutboundEditedInTheTreeIsSavedAndUsed) {
+  const WholeClient app;
+  ProfileEditing editing(app);
+  const QString tag = toText(editing.firstOutbound()["tag"]);
+  app.user().press(tag);
+  app.user().type("jsonField", "edited-node");
+  app.user().key(Qt::Key_Return);
+  const qsizetype before = restarts(app) + app->core.journal("Start").size();
+  app.user().press("saveProfile");
+  EXPECT_TRUE(app.user().comesToSee("Profile saved successfully"));
+  EXPECT_EQ(editing.firstOutbound()["tag"], "edited-node");
+  ASSERT_TRUE(eventually([&] { return restarts(app) + app->core.journal("Start").size() > before; }));
+  const QList<Json> runs = app->core.journal("Restart") + app->core.journal("Start");
+  const auto usesEdit = [](const Json& run) {
+    return run.contains("configPath") && readFile(toText(run["configPath"])).contains("edited-node");
+  };
+  EXPECT_TRUE(std::ranges::any_of(runs, usesEdit));
+}
+
+TEST(SettingsJourney, AnEditThatTheCoreRefusesLeavesTheOldProfileWorking) {
+  const WholeClient app;
+  ProfileEditing editing(app);
+  const QString before = editing.stored();
+  app.user().press(toText(editing.firstOutbound()["tag"]));
+  app.user().type("jsonField", "refused-node");
+  app.user().key(Qt::Key_Return);
+  app->core.refuse("Parse", MessageType::errorParsingConfig, "bad outbound");
+  app.user().press("saveProfile");
+  EXPECT_TRUE(app.user().comesToSee("Failed to update profile"));
+  EXPECT_EQ(editing.stored(), before);
+  EXPECT_TRUE(app.get(connectionNotifierProvider).is(ConnectionStatus::Kind::connected));
+}
+
+TEST(SettingsJourney, OpeningAndLeavingAFieldChangesNoValue) {
+  const WholeClient app;
+  ProfileEditing editing(app);
+  const QString before = editing.stored();
+  app.user().press(QString::number(editing.firstOutbound()["server_port"].get<int>()));
+  app.user().key(Qt::Key_Return);
+  app.user().press("row:[config, outbounds, 0, tag]");
+  app->clock.advance(1s);
+  settleViews();
+  EXPECT_FALSE(app.user().waitFor("saveProfile").isEnabled());
+  EXPECT_EQ(editing.stored(), before);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace vesk::JsonTemplates {
 QStringList outboundNames();
 Json outbound(const QString& name);  // Null for an unknown name.
 
-QStringList blockGroups();                    // Key paths, such as "config.outbounds.tls".
+QStringList blockGroups();                     // Key paths, such as "config.outbounds.tls".
 QStringList blockNames(const QString& group);  // Empty for a key path without blocks.
 Json block(const QString& group, const QString& name);
 

@@ -96,7 +96,8 @@ bool countRows(int& count, const Json& value, const JsonPath& path, const JsonPa
       ++count;
       const JsonPath at = child(path, {keyOf(member)});
       if (at == target) return false;
-      if (isContainer(*member) && expanded.contains(pathKey(at)) && !countRows(count, *member, at, target, expanded))
+      if (isContainer(*member) && expanded.contains(pathKey(at)) &&
+          !countRows(count, *member, at, target, expanded))
         return false;
     }
   } else if (value.is_array()) {
@@ -105,7 +106,8 @@ bool countRows(int& count, const Json& value, const JsonPath& path, const JsonPa
       const JsonPath at = child(path, {{}, index});
       if (at == target) return false;
       const Json& element = value[std::size_t(index)];
-      if (isContainer(element) && expanded.contains(pathKey(at)) && !countRows(count, element, at, target, expanded))
+      if (isContainer(element) && expanded.contains(pathKey(at)) &&
+          !countRows(count, element, at, target, expanded))
         return false;
     }
   }
@@ -173,9 +175,7 @@ QString plainText(const Json& value) {
 }
 
 QString childSummary(const Json& object) {
-  const auto present = [&object](const char* key) {
-    return object.contains(key) && !object[key].is_null();
-  };
+  const auto present = [&object](const char* key) { return object.contains(key) && !object[key].is_null(); };
   const QString type = present("type") ? plainText(object["type"]) : QString();
   const QString tag = present("tag") ? plainText(object["tag"]) : plainText(object).left(20) + "...";
   return "{" + type + " [" + tag + "]}";
@@ -273,7 +273,8 @@ QList<NodeMenuEntry> nodeMenu(Kind kind, const QString& keyPath) {
   if (!root && kind != Kind::scalar) {
     entries.append({Entry::Kind::label, kind == Kind::object ? "Insert" : "Append"});
     if (outboundList) {
-      for (const QString& name : JsonTemplates::outboundNames()) entries.append({.label = name, .choice = name});
+      for (const QString& name : JsonTemplates::outboundNames())
+        entries.append({.label = name, .choice = name});
       entries.append({Entry::Kind::separator});
     }
     if (kind == Kind::object && JsonTemplates::blockGroups().contains(keyPath)) {

@@ -28,7 +28,7 @@ QString keyPath(const JsonPath& path);  // "config.outbounds.tls": what menus an
 // Null when the path leads nowhere. The first step stands for `root` itself.
 Json* nodeAt(Json& root, const JsonPath& path);
 
-QString plainText(const Json& value);  // {a: 1, b: [x]}
+QString plainText(const Json& value);      // {a: 1, b: [x]}
 QString childSummary(const Json& object);  // {vless [proxy-a]}, for a collapsed object.
 
 // The text view's form: two blanks a level, and nested values on the line of their key.
@@ -56,8 +56,8 @@ QList<JsonRow> visibleRows(const Json& root, const QSet<QString>& expanded);
 QSet<QString> allContainers(const Json& root);  // The path keys of every object and array.
 
 struct JsonMatches {
-  QSet<QString> keys;      // Every key text that matched, highlighted wherever it appears.
-  QList<JsonPath> paths;   // In document order.
+  QSet<QString> keys;     // Every key text that matched, highlighted wherever it appears.
+  QList<JsonPath> paths;  // In document order.
 };
 // Keys, and text values of members, that contain the query in any case. Array elements are not searched.
 JsonMatches findMatchingKeys(const Json& root, const QString& query);

@@ -1,5 +1,5 @@
-// What the profile editor shows of a configuration: only the outbounds a user can meaningfully change, and the
-// endpoints.
+// What the profile editor shows of a configuration: only the outbounds a user can meaningfully change, and
+// the endpoints.
 #pragma once
 
 #include <QString>

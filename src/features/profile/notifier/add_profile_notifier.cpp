@@ -57,7 +57,8 @@ Task<void> AddProfileNotifier::finish(ProfileResult<> result) {
   if (result) {
     loggy.info("successfully added profile");
     m_state.set({Phase::done});
-    m_container.get(inAppNotificationControllerProvider).showSuccessToast(t().pages.profiles.msg.save.success);
+    m_container.get(inAppNotificationControllerProvider)
+        .showSuccessToast(t().pages.profiles.msg.save.success);
     co_return;
   }
   loggy.warning("failed to add profile", asError(result.error()));

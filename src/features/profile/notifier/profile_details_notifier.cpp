@@ -32,7 +32,8 @@ Task<void> ProfileDetailsNotifier::load(QString id) {
   m_state.set(ProfileDetailsState{.profile = **found, .configContent = co_await contentOf(id)});
 }
 
-// The whole configuration as the core builds it, else the stored file. Neither is logged: both hold passwords.
+// The whole configuration as the core builds it, else the stored file. Neither is logged: both hold
+// passwords.
 Task<QString> ProfileDetailsNotifier::contentOf(QString id) {
   ProfileRepository& profiles = m_container.get(profileRepositoryProvider);
   QString content;

@@ -37,11 +37,13 @@ View optionsPage(Container& container, const State<bool>& manual) {
   const View buttons =
       row(addTile(icons::contentPaste, TR(common.clipboard), [&container] { addFromClipboard(container); })
               .named("add_from_clipboard_button"),
-          addTile(icons::add, TR(common.manually), [manual] { manual.set(true); }).named("add_manually_button"))
+          addTile(icons::add, TR(common.manually), [manual] { manual.set(true); })
+              .named("add_manually_button"))
           .spacing(16);
-  const View help = chip(TR(common.help), false,
-                         [&container] { container.get(dialogNotifierProvider).showNoActiveProfile(); },
-                         icons::info.outlined())
+  const View help = chip(
+                        TR(common.help), false,
+                        [&container] { container.get(dialogNotifierProvider).showNoActiveProfile(); },
+                        icons::info.outlined())
                         .named("help");
   return column(text(TR(pages.profiles.add), Type::titleLarge), buttons, row(stretch(), help))
       .spacing(16)
@@ -59,20 +61,20 @@ View manualPage(Container& container, const State<bool>& manual) {
   const State<bool> autoUpdateDisabled(false);
   const State<double> hours(0);
   const Form form;
-  const View nameField = form.customTextFormField(
-      name,
-      [](const QString& typed) -> std::optional<QString> {
-        if (typed.isEmpty()) return t().pages.profileDetails.form.emptyName;
-        return std::nullopt;
-      },
-      {.label = TR(common.name), .hint = TR(pages.profileDetails.form.nameHint)});
-  const View urlField = form.customTextFormField(
-      url,
-      [](const QString& typed) -> std::optional<QString> {
-        if (!isUrl(typed)) return t().pages.profileDetails.form.invalidUrl;
-        return std::nullopt;
-      },
-      {.label = TR(common.url), .hint = TR(pages.profileDetails.form.urlHint)});
+  const View nameField =
+      form.customTextFormField(name,
+                               [](const QString& typed) -> std::optional<QString> {
+                                 if (typed.isEmpty()) return t().pages.profileDetails.form.emptyName;
+                                 return std::nullopt;
+                               },
+                               {.label = TR(common.name), .hint = TR(pages.profileDetails.form.nameHint)});
+  const View urlField =
+      form.customTextFormField(url,
+                               [](const QString& typed) -> std::optional<QString> {
+                                 if (!isUrl(typed)) return t().pages.profileDetails.form.invalidUrl;
+                                 return std::nullopt;
+                               },
+                               {.label = TR(common.url), .hint = TR(pages.profileDetails.form.urlHint)});
   const View interval =
       column(divider(),
              row(text(TR(pages.profileDetails.form.autoUpdateInterval)).expand(),
@@ -104,7 +106,9 @@ View manualPage(Container& container, const State<bool>& manual) {
 
 View loadingView(AddProfileNotifier& adds) {
   return column(text(TR(pages.profileDetails.form.loading), Type::title), busyBar(),
-                textButton(TR(common.cancel), [&adds] { adds.reset(); }).alignSelf(Align::end).named("cancelAdd"))
+                textButton(TR(common.cancel), [&adds] { adds.reset(); })
+                    .alignSelf(Align::end)
+                    .named("cancelAdd"))
       .spacing(16)
       .padding(16, 24, 16, 16);
 }
@@ -114,12 +118,12 @@ View loadingView(AddProfileNotifier& adds) {
 View addProfileModal(Container& container, const Close<>& close, std::optional<QString> text) {
   AddProfileNotifier& adds = container.get(addProfileNotifierProvider);
   const State<bool> manual(false);
-  const Observable<bool> loading = adds.state().map([](const AddProfileState& state) {
-    return state.phase == Phase::loading;
-  });
-  const View sheet = stack(optionsPage(container, manual).visibleWhile([=] { return !loading.get() && !manual.get(); }),
-                           manualPage(container, manual).visibleWhile([=] { return !loading.get() && manual.get(); }),
-                           loadingView(adds).visibleWhile(loading));
+  const Observable<bool> loading =
+      adds.state().map([](const AddProfileState& state) { return state.phase == Phase::loading; });
+  const View sheet =
+      stack(optionsPage(container, manual).visibleWhile([=] { return !loading.get() && !manual.get(); }),
+            manualPage(container, manual).visibleWhile([=] { return !loading.get() && manual.get(); }),
+            loadingView(adds).visibleWhile(loading));
   adds.state().listen(sheet.element(), [close](const AddProfileState& state) {
     if (state.phase == Phase::done) close();
   });

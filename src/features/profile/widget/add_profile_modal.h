@@ -1,5 +1,5 @@
-// The sheet on which the user adds a profile: from the clipboard, or by hand. Opened with a text (a deep link,
-// or what the paste shortcut found), it adds that text by itself shortly after it shows.
+// The sheet on which the user adds a profile: from the clipboard, or by hand. Opened with a text (a deep
+// link, or what the paste shortcut found), it adds that text by itself shortly after it shows.
 #pragma once
 
 #include "ui/overlay/overlays.h"

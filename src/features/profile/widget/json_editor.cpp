@@ -27,20 +27,22 @@ View viewSwitch(const Model& model, const State<QString>& shownText) {
                            {.label = "Text", .action = choose(true), .selected = model->textView.get()}};
   };
   const View current =
-      row(text([model] { return QString(model->textView.get() ? "text" : "tree"); }).fontSize(16), icon(icons::arrowDropDown, 20));
+      row(text([model] { return QString(model->textView.get() ? "text" : "tree"); }).fontSize(16),
+          icon(icons::arrowDropDown, 20));
   return row(menuButton(icons::accountTree, "Change editor", items).named("editorKind"), current).spacing(2);
 }
 
 View searchField(const Model& model) {
   const State<QString> query;
-  const View field = editor(query, {.hint = "Search", .onChange = [model](const QString& typed) {
-                                      model->search(typed);
-                                    }})
-                         .maxWidth(100)
-                         .named("jsonSearch");
+  const View field =
+      editor(query, {.hint = "Search", .onChange = [model](const QString& typed) { model->search(typed); }})
+          .maxWidth(100)
+          .named("jsonSearch");
   return row(icon(icons::search, 18), field,
-             iconButton(icons::arrowDownward, "Next", [model] { model->step(true); }, 18),
-             iconButton(icons::arrowUpward, "Previous", [model] { model->step(false); }, 18))
+             iconButton(
+                 icons::arrowDownward, "Next", [model] { model->step(true); }, 18),
+             iconButton(
+                 icons::arrowUpward, "Previous", [model] { model->step(false); }, 18))
       .spacing(4)
       .padding(6, 0)
       .radius(8)
@@ -50,10 +52,12 @@ View searchField(const Model& model) {
 
 View header(const Model& model, const State<QString>& text) {
   const Observable<bool> treeView = model->textView.map(std::logical_not());
-  const View results =
-      ::vesk::text([model] { return QString("%1 results").arg(model->matchCount.get().value_or(0)); })
-          .visibleWhile([model] { return model->matchCount.get().has_value(); });
-  const auto copy = [model] { QGuiApplication::clipboard()->setText(QString::fromUtf8(encodeJson(model->data, 1))); };
+  const View results = ::vesk::text([model] {
+                         return QString("%1 results").arg(model->matchCount.get().value_or(0));
+                       }).visibleWhile([model] { return model->matchCount.get().has_value(); });
+  const auto copy = [model] {
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(encodeJson(model->data, 1)));
+  };
   return row(::vesk::text("Config Editor:  "), viewSwitch(model, text), stretch(),
              iconButton(icons::formatAlignLeft, "Format", [model, text] { text.set(model->text()); })
                  .visibleWhile(model->textView),
@@ -80,9 +84,8 @@ View header(const Model& model, const State<QString>& text) {
 }
 
 View treeView(const Model& model) {
-  const View list = scrollView(
-      lazyColumn(Observable<QList<JsonRow>>(model->rows), kJsonRowHeight,
-                 [model](const JsonRow& node) { return jsonTreeRow(model, node); }));
+  const View list = scrollView(lazyColumn(Observable<QList<JsonRow>>(model->rows), kJsonRowHeight,
+                                          [model](const JsonRow& node) { return jsonTreeRow(model, node); }));
   auto* scroll = static_cast<ScrollView*>(list.element());
   model->currentRow.listen(list.element(), [scroll](const std::optional<int>& row) {
     if (row) scroll->scrollTo(std::max(0, *row * kJsonRowHeight - 90));
@@ -91,9 +94,9 @@ View treeView(const Model& model) {
 }
 
 View textView(const Model& model, const State<QString>& text) {
-  return editor(text, {.minLines = 12, .maxLines = 1 << 20, .onChange = [model](const QString& typed) {
-                  model->parseSoon(typed);
-                }})
+  return editor(text, {.minLines = 12,
+                       .maxLines = 1 << 20,
+                       .onChange = [model](const QString& typed) { model->parseSoon(typed); }})
       .fontSize(16)
       .padding(8)
       .named("jsonText");
@@ -101,9 +104,10 @@ View textView(const Model& model, const State<QString>& text) {
 
 }  // namespace
 
-JsonEditor jsonEditor(Container& container, const QString& content, std::function<void(const Json&)> onChanged) {
-  const auto model = std::make_shared<JsonEditorModel>(container.get(clockProvider), parseJson(content.toUtf8()),
-                                                       std::move(onChanged));
+JsonEditor jsonEditor(Container& container, const QString& content,
+                      std::function<void(const Json&)> onChanged) {
+  const auto model = std::make_shared<JsonEditorModel>(container.get(clockProvider),
+                                                       parseJson(content.toUtf8()), std::move(onChanged));
   const State<QString> text(model->text());
   const View body = stack(treeView(model).visibleWhile(model->textView.map(std::logical_not())),
                           textView(model, text).visibleWhile(model->textView));

@@ -13,6 +13,7 @@ struct JsonEditor {
   std::function<void()> flush;
 };
 
-JsonEditor jsonEditor(Container& container, const QString& content, std::function<void(const Json&)> onChanged);
+JsonEditor jsonEditor(Container& container, const QString& content,
+                      std::function<void(const Json&)> onChanged);
 
 }  // namespace vesk

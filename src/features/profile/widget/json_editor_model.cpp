@@ -12,7 +12,8 @@ JsonEditorModel::JsonEditorModel(Clock& clock, Json value, std::function<void(co
       onChanged(std::move(onChanged)),
       m_changeTimer(this, clock),
       m_searchTimer(this, clock) {
-  expanded.set({pathKey(kRootPath), pathKey({{"config"}, {"outbounds"}}), pathKey({{"config"}, {"endpoints"}})});
+  expanded.set(
+      {pathKey(kRootPath), pathKey({{"config"}, {"outbounds"}}), pathKey({{"config"}, {"endpoints"}})});
   refreshRows();
 }
 

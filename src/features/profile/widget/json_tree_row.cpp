@@ -49,16 +49,15 @@ View inPlaceField(const QString& shown, bool highlighted, bool startEditing, int
     finish();
     return true;
   });
-  const View label =
-      text(shown.isEmpty() ? QString(" ") : shown)
-          .maxLines(1)
-          .minWidth(shown.isEmpty() ? 120 : 0)
-          .padding(2, 0)
-          .background(highlighted ? colors::errorContainer : Color())
-          .onTap([editing, field] {
-            editing.set(true);
-            field.element()->setFocus();
-          });
+  const View label = text(shown.isEmpty() ? QString(" ") : shown)
+                         .maxLines(1)
+                         .minWidth(shown.isEmpty() ? 120 : 0)
+                         .padding(2, 0)
+                         .background(highlighted ? colors::errorContainer : Color())
+                         .onTap([editing, field] {
+                           editing.set(true);
+                           field.element()->setFocus();
+                         });
   if (startEditing) field.autofocus();
   return stack(label.visibleWhile(editing.map(std::logical_not())), field.visibleWhile(editing));
 }
@@ -74,10 +73,9 @@ View choiceField(const Model& model, const JsonRow& node, const QStringList& cho
   const qsizetype offset = items.size();
   for (const QString& choice : choices) items.append({choice.isEmpty() ? QString(" ") : choice});
   return dropdown(items, int(selected), [model, path = node.path, choices, offset](int index) {
-           if (index < offset) return;
-           if (setValue(model->data, path, choices.at(index - offset).toStdString())) model->changed();
-         })
-      ;
+    if (index < offset) return;
+    if (setValue(model->data, path, choices.at(index - offset).toStdString())) model->changed();
+  });
 }
 
 View valueField(const Model& model, const JsonRow& node) {
@@ -85,9 +83,10 @@ View valueField(const Model& model, const JsonRow& node) {
   if (!choices.isEmpty()) return choiceField(model, node, choices);
   if (node.value.is_boolean()) {
     const bool on = node.value.get<bool>();
-    return row(checkbox(on, [model, path = node.path](bool now) {
-                 if (setValue(model->data, path, now)) model->changed();
-               }),
+    return row(checkbox(on,
+                        [model, path = node.path](bool now) {
+                          if (setValue(model->data, path, now)) model->changed();
+                        }),
                text(on ? "true" : "false"));
   }
   return inPlaceField(scalarText(node.value), false, false, node.value.is_number() ? 80 : 400,
@@ -142,7 +141,7 @@ View jsonTreeRow(const Model& model, const JsonRow& node) {
     const View summary = text(node.summary, Type::muted).maxLines(1);
     parts += {gap(indent), caret, gap(10)};
     parts += node.inArray ? View(row(keyField(model, node), gap(5), summary).onTap(toggle))
-                         : View(row(keyField(model, node), gap(5), summary));
+                          : View(row(keyField(model, node), gap(5), summary));
   }
   return row(parts).height(kJsonRowHeight).leftToRight().named("row:" + pathKey(node.path));
 }

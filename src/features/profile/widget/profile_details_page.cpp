@@ -29,8 +29,8 @@ UserOverride overrideOf(const ProfileEntity& profile) {
 }
 
 View failedView(const ErrorPtr& error) {
-  return column(icon(icons::errorOutline, 40).color(colors::error), text(presentShortError(t(), error), Type::title),
-                text(toText(error), Type::muted))
+  return column(icon(icons::errorOutline, 40).color(colors::error),
+                text(presentShortError(t(), error), Type::title), text(toText(error), Type::muted))
       .spacing(8)
       .align(Align::center)
       .at(Qt::AlignCenter);
@@ -40,7 +40,9 @@ View autoUpdateRows(const Notifier& notifier, const ProfileEntity& profile) {
   const UserOverride initial = overrideOf(profile);
   const State<bool> disabled(initial.isAutoUpdateDisable);
   const qint64 ownHours =
-      profile.options ? std::chrono::duration_cast<std::chrono::hours>(profile.options->updateInterval).count() : 0;
+      profile.options
+          ? std::chrono::duration_cast<std::chrono::hours>(profile.options->updateInterval).count()
+          : 0;
   const State<double> position(double(initial.updateInterval.value_or(ownHours)));
   const State<qint64> chosen(initial.updateInterval.value_or(0));
   const auto current = [notifier] { return overrideOf(notifier->state().get().value().profile); };
@@ -77,7 +79,8 @@ View trafficRows(const ProfileEntity& profile) {
   if (!profile.isRemote() || !profile.subInfo) return {};
   const SubscriptionInfo& info = *profile.subInfo;
   const auto amount = [](Icon symbol, qint64 bytes, Text label) {
-    return row(icon(symbol, 16).accessibleName(std::move(label)), text(ByteFormatter::size(bytes))).spacing(4);
+    return row(icon(symbol, 16).accessibleName(std::move(label)), text(ByteFormatter::size(bytes)))
+        .spacing(4);
   };
   return column(divider(),
                 row(amount(icons::arrowUpward, info.upload, TR(components.subscriptionInfo.upload)),
@@ -94,7 +97,8 @@ View contentEditor(Container& container, const Notifier& notifier, const QString
                    std::function<void()>& flush) {
   if (!tryParseJson(content.toUtf8())) {
     const State<QString> plain(content);
-    return editor(plain, {.minLines = 12, .maxLines = 1 << 20,
+    return editor(plain, {.minLines = 12,
+                          .maxLines = 1 << 20,
                           .onChange = [notifier](const QString& typed) { notifier->setContent(typed); }})
         .padding(8)
         .named("plainContent");
@@ -106,36 +110,41 @@ View contentEditor(Container& container, const Notifier& notifier, const QString
   return jsonView.view;
 }
 
-View loadedForm(Container& container, const Notifier& notifier, const Form& form, std::function<void()>& flush) {
+View loadedForm(Container& container, const Notifier& notifier, const Form& form,
+                std::function<void()>& flush) {
   const ProfileDetailsState loaded = notifier->state().get().value();
   const ProfileEntity& profile = loaded.profile;
   const State<QString> name(overrideOf(profile).name.value_or(profile.name));
-  const View nameField = form.customTextFormField(
-      name,
-      [](const QString& typed) -> std::optional<QString> {
-        if (typed.isEmpty()) return t().pages.profileDetails.form.emptyName;
-        return std::nullopt;
-      },
-      {.label = TR(common.name),
-       .hint = TR(pages.profileDetails.form.nameHint),
-       .onChange = [notifier](const QString& typed) {
-         UserOverride next = overrideOf(notifier->state().get().value().profile);
-         next.name = typed;
-         notifier->setUserOverride(next);
-       }});
-  const View url = profile.isRemote() ? column(text(TR(common.url), Type::label), selectableText(profile.url))
-                                      : View();
+  const View nameField = form.customTextFormField(name,
+                                                  [](const QString& typed) -> std::optional<QString> {
+                                                    if (typed.isEmpty())
+                                                      return t().pages.profileDetails.form.emptyName;
+                                                    return std::nullopt;
+                                                  },
+                                                  {.label = TR(common.name),
+                                                   .hint = TR(pages.profileDetails.form.nameHint),
+                                                   .onChange = [notifier](const QString& typed) {
+                                                     UserOverride next =
+                                                         overrideOf(notifier->state().get().value().profile);
+                                                     next.name = typed;
+                                                     notifier->setUserOverride(next);
+                                                   }});
+  const View url =
+      profile.isRemote() ? column(text(TR(common.url), Type::label), selectableText(profile.url)) : View();
   const View lastUpdate = row(icon(icons::update, 18), text(TR(pages.profileDetails.lastUpdate)).expand(),
                               text(DateTimeFormatter::format(profile.lastUpdate), Type::muted))
                               .spacing(8);
   const double height = container.get(hostProvider).state().get().bounds.height() * 0.7;
-  return column(nameField.named("profileName"), url, profile.isRemote() ? autoUpdateRows(notifier, profile) : View(),
-                divider(), lastUpdate, trafficRows(profile), divider(),
-                contentEditor(container, notifier, loaded.configContent, flush).height(int(std::max(320.0, height))))
+  return column(nameField.named("profileName"), url,
+                profile.isRemote() ? autoUpdateRows(notifier, profile) : View(), divider(), lastUpdate,
+                trafficRows(profile), divider(),
+                contentEditor(container, notifier, loaded.configContent, flush)
+                    .height(int(std::max(320.0, height))))
       .spacing(12);
 }
 
-Task<void> save(Container& container, Notifier notifier, Form form, std::function<void()> flush, Action close) {
+Task<void> save(Container& container, Notifier notifier, Form form, std::function<void()> flush,
+                Action close) {
   if (!form.validate()) co_return;
   if (flush) flush();  // An edit of the last 500 ms belongs to this save.
   if (!co_await notifier->save()) co_return;
@@ -165,8 +174,7 @@ View profileDetailsPage(const PageContext& context) {
                               .named("saveProfile");
   const View body = dynamic([&container, notifier, form, flush, phase]() -> View {
     switch (phase.get()) {
-      case Phase::loading:
-        return spinner(32, 3).at(Qt::AlignCenter);
+      case Phase::loading: return spinner(32, 3).at(Qt::AlignCenter);
       case Phase::failed:
         return failedView(untracked([notifier] { return notifier->state().get().error(); }));
       case Phase::loaded:
