@@ -1,4 +1,6 @@
 #include "features/dialogs/widget/bottom_sheets_notifier.h"
+#include "features/profile/notifier/active_profile.h"
+#include "features/shell/widget/navigation.h"
 #include "support/whole_client.h"
 
 namespace vesk {
@@ -12,6 +14,16 @@ TEST(Screens, addProfileSheet) {
   app.user().press("add_manually_button");
   app.user().waitFor("addProfile");
   app.capture("add-profile-manual");
+}
+
+TEST(Screens, profileDetails) {
+  const WholeClient app;
+  ASSERT_TRUE(app.hasProfile());
+  const QString id = app.get(activeProfileProvider).profile().get()->id;
+  app.get(navigationProvider).go(Page::profileDetails, {{"id", id}});
+  app.user().press("row:[config, outbounds, 0]");
+  app.user().waitFor("row:[config, outbounds, 0, tag]");
+  app.capture("profile-details");
 }
 
 }  // namespace

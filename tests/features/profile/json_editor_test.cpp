@@ -1,0 +1,49 @@
+#include "features/profile/widget/json_editor.h"
+
+#include <gtest/gtest.h>
+
+#include "support/kit_window.h"
+
+namespace vesk {
+namespace {
+
+QString manyOutbounds(int count) {
+  Json outbounds = Json::array();
+  for (int at = 0; at < count; ++at) {
+    outbounds.push_back({{"type", "vless"}, {"tag", "node-" + std::to_string(at)}, {"server_port", 443}});
+  }
+  return QString::fromUtf8(encodeJson({{"outbounds", outbounds}, {"endpoints", Json::array()}}));
+}
+
+qsizetype builtRows(const QWidget& root) {
+  qsizetype rows = 0;
+  for (const QWidget* widget : root.findChildren<QWidget*>()) rows += widget->objectName().startsWith("row:");
+  return rows;
+}
+
+TEST(JsonEditor, BuildsOnlyTheRowsInSightOfTwoThousandOutbounds) {
+  TestContainer app;
+  std::optional<Json> reported;
+  const JsonEditor editor =
+      jsonEditor(app, manyOutbounds(2000), [&](const Json& value) { reported = value; });
+  const KitWindow window(editor.view, {700, 600});
+  EXPECT_LT(builtRows(*window.root), 60);
+  EXPECT_TRUE(window.user.sees("{vless [node-1]}"));
+
+  // A value typed a moment ago is reported on a flush, with its key order and its number type.
+  window.user.press("{vless [node-0]}");
+  window.user.press("443");
+  window.user.type("jsonField", "8443");
+  window.user.key(Qt::Key_Return);
+  EXPECT_FALSE(reported);
+  editor.flush();
+  ASSERT_TRUE(reported);
+  const Json& first = (*reported)["outbounds"][0];
+  EXPECT_EQ(first["server_port"], 8443);
+  EXPECT_TRUE(first["server_port"].is_number_integer());
+  EXPECT_EQ(first.begin().key(), "type");
+  EXPECT_EQ((*reported)["outbounds"].size(), 2000U);
+}
+
+}  // namespace
+}  // namespace vesk
