@@ -74,6 +74,7 @@ Json Service::deployment() const {
       {"installerMirrors", urls(kMirrors, "/vesk-latest.exe")},
       {"releaseKeys", Json::array({m_state.releaseSigner.publicKey().toStdString()})},
       {"landingUrl", url(kMirrors.first()) + "/"},
+      {"freeProfilesUrl", url(kMirrors.first()) + "/free-profiles.json"},
       {"builtinFallbackNodes", m_state.fleet.fallbackLinks()},
       {"connectionTestUrl", m_state.probeUrl},
       {"egressProbeUrls", Json::array({m_state.probeUrl})},

@@ -11,6 +11,9 @@ TEST(Screens, addProfileSheet) {
   app.get(bottomSheetsNotifierProvider).showAddProfile();
   app.user().waitFor("add_manually_button");
   app.capture("add-profile");
+  app.user().press("free");
+  app.user().waitFor("free:Community relay");
+  app.capture("add-profile-free");
   app.user().press("add_manually_button");
   app.user().waitFor("addProfile");
   app.capture("add-profile-manual");

@@ -1,4 +1,5 @@
 // What the service tells every client, and what clients report to it.
+#include "sandbox/service/demo_data.h"
 #include "sandbox/service/routes/routes.h"
 
 namespace vesk::sandbox {
@@ -55,6 +56,28 @@ Response clientEvent(ServiceState& state, const Request& request) {
   return okResponse();
 }
 
+// Two free subscriptions, both of the demo account's nodes: one for everyone, one for Iran that needs
+// fragmenting.
+Response freeProfiles(ServiceState& state, const Request&) {
+  const Account* demo = state.accounts.find([](const Account& each) { return each.email == kDemoEmail; });
+  const QString sublink =
+      demo ? state.webOrigin + "/sub/" + demo->subscriptionId : state.webOrigin + "/sub/none";
+  const auto entry = [&](Json region, const char* en, const char* fa, Json features) {
+    return Json{
+        {"region", std::move(region)},
+        {"title", {{"en", en}, {"fa", fa}}},
+        {"sublink", sublink},
+        {"tags", {{"en", {"Shared", "No sign-up"}}, {"fa", {"اشتراکی", "بدون ثبت‌نام"}}}},
+        {"consent",
+         {{"en", "This subscription is run by volunteers. See the [terms](https://www.vesk.example/terms)."},
+          {"fa", "این اشتراک توسط داوطلبان اداره می‌شود."}}},
+        {"needed_features", std::move(features)}};
+  };
+  return jsonResponse({{"profiles",
+                        {entry(Json::array(), "Community relay", "رله‌ی عمومی", nullptr),
+                         entry({"ir"}, "Fragment relay", "رله‌ی قطعه‌ای", {"fragment"})}}});
+}
+
 }  // namespace
 
 void addAppRoutes(Router& router) {
@@ -71,6 +94,7 @@ void addProbeRoutes(Router& router) {
 
 void addMirrorRoutes(Router& router) {
   router.get("/endpoints.json", endpointDocument);
+  router.get("/free-profiles.json", freeProfiles);
 }
 
 void addResolverRoutes(Router& router) {

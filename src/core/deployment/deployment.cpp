@@ -19,6 +19,7 @@ Deployment Deployment::parse(const QByteArray& json) {
   reader.read("setupTutorialUrl", deployment.setupTutorialUrl, DeploymentReader::httpsUrl);
   reader.read("inviteHosts", deployment.inviteHosts, DeploymentReader::host);
   reader.read("profileHelpUrl", deployment.profileHelpUrl, DeploymentReader::httpsUrl);
+  reader.read("freeProfilesUrl", deployment.freeProfilesUrl, DeploymentReader::httpsUrl);
   reader.read("warpTermsUrl", deployment.warpTermsUrl, DeploymentReader::httpsUrl);
   reader.read("warpPrivacyUrl", deployment.warpPrivacyUrl, DeploymentReader::httpsUrl);
   reader.read("webMapUrl", deployment.webMapUrl, DeploymentReader::httpsUrl);

@@ -26,6 +26,7 @@ struct Deployment {
 
   QStringList inviteHosts;  // The web and short-link hosts of invitation links.
   QString profileHelpUrl;   // Explains how to add a profile.
+  QString freeProfilesUrl;  // The list of free subscriptions that the add-profile sheet offers.
   QString warpTermsUrl;
   QString warpPrivacyUrl;
   QString webMapUrl;  // Takes "latitude,longitude" as its query parameter "ll".

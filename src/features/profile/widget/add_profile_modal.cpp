@@ -5,6 +5,7 @@
 #include "features/dialogs/widget/dialog_notifier.h"
 #include "features/profile/model/update_interval.h"
 #include "features/profile/notifier/add_profile_notifier.h"
+#include "features/profile/widget/free_profiles_grid.h"
 #include "platform/clipboard.h"
 #include "ui/kit.h"
 
@@ -45,7 +46,14 @@ View optionsPage(Container& container, const State<bool>& manual) {
                         [&container] { container.get(dialogNotifierProvider).showNoActiveProfile(); },
                         icons::info.outlined())
                         .named("help");
-  return column(text(TR(pages.profiles.add), Type::titleLarge), buttons, row(stretch(), help))
+  // Fetched afresh each time it is switched on.
+  const State<bool> free(false);
+  const View freeList =
+      dynamic([&container, free] { return free.get() ? freeProfilesGrid(container) : View(); });
+  const View navBar = row(text(TR(common.free)), toggle(free, into(free)).named("free"), stretch(), help)
+                          .spacing(8)
+                          .align(Align::center);
+  return column(text(TR(pages.profiles.add), Type::titleLarge), buttons, freeList, navBar)
       .spacing(16)
       .padding(16, 8, 16, 16);
 }
