@@ -31,8 +31,9 @@ private:
   std::function<void()> m_commit;
 };
 
-// A text that turns into a field when pressed. Only a changed text is committed, except where `always`.
-View inPlaceField(const QString& shown, bool highlighted, bool startEditing, int maxWidth,
+// A text that turns into a field when pressed. Only a changed text is committed, except for a new key, which
+// starts out editing.
+View inPlaceField(const QString& shown, Observable<bool> highlighted, bool startEditing, int maxWidth,
                   std::function<void(const QString&)> commit) {
   const State<bool> editing(startEditing);
   const State<QString> typed(startEditing ? QString() : shown);
@@ -49,15 +50,16 @@ View inPlaceField(const QString& shown, bool highlighted, bool startEditing, int
     finish();
     return true;
   });
-  const View label = text(shown.isEmpty() ? QString(" ") : shown)
-                         .maxLines(1)
-                         .minWidth(shown.isEmpty() ? 120 : 0)
-                         .padding(2, 0)
-                         .background(highlighted ? colors::errorContainer : Color())
-                         .onTap([editing, field] {
-                           editing.set(true);
-                           field.element()->setFocus();
-                         });
+  const View label =
+      text(shown.isEmpty() ? QString(" ") : shown)
+          .maxLines(1)
+          .minWidth(shown.isEmpty() ? 120 : 0)
+          .padding(2, 0)
+          .background([highlighted] { return highlighted.get() ? colors::errorContainer : Color(); })
+          .onTap([editing, field] {
+            editing.set(true);
+            field.element()->setFocus();
+          });
   if (startEditing) field.autofocus();
   return stack(label.visibleWhile(editing.map(std::logical_not())), field.visibleWhile(editing));
 }
@@ -104,7 +106,8 @@ View keyField(const Model& model, const JsonRow& node) {
   }
   if (node.path.size() == 1) return text(name);
   const bool fresh = name == kNewKey;
-  return inPlaceField(fresh ? QString() : name, model->matchedKeys.get().contains(name), fresh, 100,
+  const Observable<bool> matched = [model, name] { return model->matchedKeys.get().contains(name); };
+  return inPlaceField(fresh ? QString() : name, matched, fresh, 100,
                       [model, path = node.path](const QString& key) {
                         if (renameKey(model->data, path, key)) model->changed();
                       });
