@@ -7,12 +7,7 @@ namespace vesk {
 namespace {
 
 View strategyRow(Container& container, const Preference<DomainStrategy>& option, Text title) {
-  return choicePreferenceWidget<DomainStrategy>(
-      container, option,
-      {.icon = icons::filterAlt,
-       .title = std::move(title),
-       .options = enumValues<DomainStrategy>(),
-       .present = [](DomainStrategy value) { return present(value, t()); }});
+  return enumPreferenceWidget<DomainStrategy>(container, option, icons::filterAlt, std::move(title));
 }
 
 View addressRow(Container& container, const Preference<QString>& option, Text title) {

@@ -17,18 +17,10 @@ View portRow(Container& container, const Preference<int>& option, Text title, Ic
 View inboundOptionsPage(const PageContext& context) {
   using namespace ConfigOptions;
   Container& container = context.container;
-  const View mode =
-      choicePreferenceWidget<ServiceMode>(container, serviceMode,
-                                          {.icon = icons::vpnLock,
-                                           .title = TR(pages.settings.inbound.serviceMode),
-                                           .options = enumValues<ServiceMode>(),
-                                           .present = [](ServiceMode value) { return present(value, t()); }});
-  const View tun = choicePreferenceWidget<TunImplementation>(
-      container, tunImplementation,
-      {.icon = icons::layers,
-       .title = TR(pages.settings.inbound.tunImplementation),
-       .options = enumValues<TunImplementation>(),
-       .present = [](TunImplementation value) { return present(value, t()); }});
+  const View mode = enumPreferenceWidget<ServiceMode>(container, serviceMode, icons::vpnLock,
+                                                      TR(pages.settings.inbound.serviceMode));
+  const View tun = enumPreferenceWidget<TunImplementation>(container, tunImplementation, icons::layers,
+                                                           TR(pages.settings.inbound.tunImplementation));
   return settingsFrame(
       context, TR(pages.settings.inbound.title),
       {veskSettingsSection(

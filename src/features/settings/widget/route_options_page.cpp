@@ -17,18 +17,9 @@ View routeOptionsPage(const PageContext& context) {
        .showFlag = true,
        // The direct resolver follows the region.
        .onChanged = [&container](Region) { container.get(directDnsAddress).reset(); }});
-  const View balancer = choicePreferenceWidget<BalancerStrategy>(
-      container, balancerStrategy,
-      {.icon = icons::callSplit,
-       .title = live("rtBalancerTitle"),
-       .options = enumValues<BalancerStrategy>(),
-       .present = [](BalancerStrategy value) { return present(value, t()); }});
-  const View ipv6 =
-      choicePreferenceWidget<IPv6Mode>(container, ipv6Mode,
-                                       {.icon = icons::language,
-                                        .title = live("rtIpv6Title"),
-                                        .options = enumValues<IPv6Mode>(),
-                                        .present = [](IPv6Mode value) { return present(value, t()); }});
+  const View balancer = enumPreferenceWidget<BalancerStrategy>(container, balancerStrategy, icons::callSplit,
+                                                               live("rtBalancerTitle"));
+  const View ipv6 = enumPreferenceWidget<IPv6Mode>(container, ipv6Mode, icons::language, live("rtIpv6Title"));
   return settingsFrame(
       context, live("rtPageTitle"),
       {veskSettingsSection(live("rtSec1Title"), {regionRow.named("region"), balancer.named("balancer")}),

@@ -45,12 +45,8 @@ View launchAtLoginRow(Container& container) {
 }
 
 View connectionSection(Container& container) {
-  const auto modeName = [](ServiceMode mode) { return present(mode, t()); };
-  const View mode = choicePreferenceWidget<ServiceMode>(container, ConfigOptions::serviceMode,
-                                                        {.icon = icons::vpnLock,
-                                                         .title = live("stSysProxyTitle"),
-                                                         .options = enumValues<ServiceMode>(),
-                                                         .present = modeName});
+  const View mode = enumPreferenceWidget<ServiceMode>(container, ConfigOptions::serviceMode, icons::vpnLock,
+                                                      live("stSysProxyTitle"));
   const View repair = veskSettingsNavRow(
       {.icon = icons::cleaningServices,
        .title = live("stRepairProxyTitle"),

@@ -1,6 +1,7 @@
 // The rows that settings pages are made of, and the cards that group them.
 #pragma once
 
+#include "core/localization/translations.h"
 #include "core/model/optional_range.h"
 #include "core/preferences/preference.h"
 #include "features/dialogs/widget/dialog_notifier.h"
@@ -58,6 +59,16 @@ View choicePreferenceWidget(Container& container, const Preference<T>& key, Choi
        .title = choice.title,
        .subtitle = preference.value().map(choice.present),
        .onTap = [&container, &preference, choice] { pickPreference(container, preference, choice); }});
+}
+
+// A row that offers every value of an enumeration, in the words of its present().
+template <class T>
+View enumPreferenceWidget(Container& container, const Preference<T>& key, Icon icon, Text title) {
+  return choicePreferenceWidget<T>(
+      container, key,
+      {.icon = icon, .title = std::move(title), .options = enumValues<T>(), .present = [](const T& value) {
+         return present(value, t());
+       }});
 }
 
 // A row with a switch over a preference. It moves once the value is stored.

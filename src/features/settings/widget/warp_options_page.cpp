@@ -62,12 +62,8 @@ View textRow(Container& container, const Preference<QString>& option, Icon symbo
 View warpOptionsPage(const PageContext& context) {
   using namespace ConfigOptions;
   Container& container = context.container;
-  const View detour = choicePreferenceWidget<WarpDetourMode>(
-      container, warpDetourMode,
-      {.icon = icons::swapHoriz,
-       .title = live("wpDetourTitle"),
-       .options = enumValues<WarpDetourMode>(),
-       .present = [](WarpDetourMode value) { return present(value, t()); }});
+  const View detour = enumPreferenceWidget<WarpDetourMode>(container, warpDetourMode, icons::swapHoriz,
+                                                           live("wpDetourTitle"));
   const View port = inputPreferenceWidget<int>(container, warpPort,
                                                {.icon = icons::numbers,
                                                 .title = live("wpPortTitle"),
