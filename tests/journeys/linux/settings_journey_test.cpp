@@ -8,6 +8,7 @@
 
 #include "base/files.h"
 #include "base/uri.h"
+#include "core/utils/region_detector.h"
 #include "features/connection/notifier/connection_notifier.h"
 #include "features/profile/data/profile_path_resolver.h"
 #include "features/profile/notifier/active_profile.h"
@@ -85,6 +86,35 @@ TEST(SettingsJourney, ARowAndASwitchThatReconnectsByItselfEachRestartOnce) {
   app->clock.advance(1s);
   settleViews();
   EXPECT_EQ(restarts(app), 2);
+}
+
+TEST(SettingsJourney, ResettingAllOptionsRestartsOnceAndDetectsTheRegionAgain) {
+  const WholeClient app;
+  ASSERT_TRUE(app.connect());
+  app.get(regionDetectorProvider) = {.offsetMinutes = 210, .zoneName = "Asia/Tehran"};  // The user moved.
+  await(app.get(ConfigOptions::blockAds).update(true));
+  ASSERT_TRUE(app->core.sees("Restart"));
+  const qsizetype before = restarts(app);
+
+  app.get(navigationProvider).go(Page::settings);
+  app.user().press("resetOptions");
+  app.user().press("Reset");
+  EXPECT_TRUE(app.user().comesToSee("Network settings reset"));
+  EXPECT_FALSE(app.get(ConfigOptions::blockAds).get());
+  EXPECT_EQ(app.get(ConfigOptions::region).get(), Region::ir);
+  ASSERT_TRUE(app->core.sees("Restart", int(before) + 1));
+  app->clock.advance(1s);
+  settleViews();
+  EXPECT_EQ(restarts(app), before + 1);
+}
+
+TEST(SettingsJourney, TheSettingsWorkWhenTheAccountPagePushesThem) {
+  const WholeClient app;
+  Navigation& navigation = app.get(navigationProvider);
+  const Task<void> pushed = navigation.push(Page::settings);
+  app.user().press("routeOptions");
+  app.user().press("bypassLan");
+  EXPECT_TRUE(eventually([&] { return !app.get(ConfigOptions::bypassLan).get(); }));
 }
 
 struct FakeClipboard final : Clipboard {
