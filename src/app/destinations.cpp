@@ -9,6 +9,7 @@
 #include "features/profile/widget/add_profile_modal.h"
 #include "features/profile/widget/profile_details_page.h"
 #include "features/proxy/widget/proxies_overview_page.h"
+#include "features/settings/widget/per_app_proxy_page.h"
 #include "features/settings/widget/settings_pages.h"
 
 namespace vesk {
@@ -41,6 +42,8 @@ Destinations allDestinations() {
   all.pages[Page::inboundOptions] = inboundOptionsPage;
   all.pages[Page::tlsTricks] = tlsTricksPage;
   all.pages[Page::warpOptions] = warpOptionsPage;
+  all.pages[Page::perAppProxy] = perAppProxyPage;
+  all.autoAppsSelectionModal = autoAppsSelectionModal;
 
   // Checkout
 

@@ -33,5 +33,18 @@ TEST(Screens, settingsWarp) {
   captureSettings(Page::warpOptions, "enableWarp", "settings-warp");
 }
 
+TEST(Screens, settingsPerApp) {
+  const WholeClient app(
+      {.prepare = [](ClientRun& run) { run.preferences().setString("per_app_proxy_mode", "include"); }});
+  app.get(navigationProvider).go(Page::perAppProxy);
+  app.user().type("programName", "chrome.exe");
+  app.user().press("addProgram");
+  app.user().waitFor("chrome.exe");
+  app.capture("settings-per-app");
+  app.user().press("autoSelection");
+  app.user().waitFor("performNow");
+  app.capture("auto-apps-selection");
+}
+
 }  // namespace
 }  // namespace vesk

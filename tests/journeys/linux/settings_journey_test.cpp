@@ -117,6 +117,21 @@ TEST(SettingsJourney, TheSettingsWorkWhenTheAccountPagePushesThem) {
   EXPECT_TRUE(eventually([&] { return !app.get(ConfigOptions::bypassLan).get(); }));
 }
 
+TEST(SettingsJourney, ThePerAppListsAreKeptButSaidNotToBeApplied) {
+  WholeClient app;
+  app.get(navigationProvider).go(Page::perAppProxy);
+  EXPECT_TRUE(app.user().comesToSee("not applied"));
+  app.user().press("Proxy");
+  app.user().type("programName", "chrome.exe");
+  app.user().press("addProgram");
+  EXPECT_TRUE(app.user().comesToSee("chrome.exe"));
+
+  app.restart();
+  EXPECT_EQ(app.get(Preferences::perAppProxyMode).get(), PerAppProxyMode::include);
+  app.get(navigationProvider).go(Page::perAppProxy);
+  EXPECT_TRUE(app.user().comesToSee("chrome.exe"));
+}
+
 struct FakeClipboard final : Clipboard {
   Task<QString> text() override { return readyTask(content); }
   Task<void> clear() override {
