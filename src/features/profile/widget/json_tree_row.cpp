@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "base/post.h"
 #include "features/profile/model/json_templates.h"
 #include "ui/controls/editor.h"
 #include "ui/kit.h"
@@ -64,6 +65,14 @@ View inPlaceField(const QString& shown, Observable<bool> highlighted, bool start
   return stack(label.visibleWhile(editing.map(std::logical_not())), field.visibleWhile(editing));
 }
 
+// After the event that led to it: the edit rebuilds the row, and with it the control that is handling the
+// event.
+void editLater(const Model& model, std::function<bool(Json&)> edit) {
+  post(model.get(), [model, edit] {
+    if (edit(model->data)) model->changed();
+  });
+}
+
 View choiceField(const Model& model, const JsonRow& node, const QStringList& choices) {
   const QString current = scalarText(node.value);
   QList<Choice> items;
@@ -76,7 +85,8 @@ View choiceField(const Model& model, const JsonRow& node, const QStringList& cho
   for (const QString& choice : choices) items.append({choice.isEmpty() ? QString(" ") : choice});
   return dropdown(items, int(selected), [model, path = node.path, choices, offset](int index) {
     if (index < offset) return;
-    if (setValue(model->data, path, choices.at(index - offset).toStdString())) model->changed();
+    const std::string chosen = choices.at(index - offset).toStdString();
+    editLater(model, [path, chosen](Json& data) { return setValue(data, path, chosen); });
   });
 }
 
@@ -87,14 +97,15 @@ View valueField(const Model& model, const JsonRow& node) {
     const bool on = node.value.get<bool>();
     return row(checkbox(on,
                         [model, path = node.path](bool now) {
-                          if (setValue(model->data, path, now)) model->changed();
+                          editLater(model, [path, now](Json& data) { return setValue(data, path, now); });
                         }),
                text(on ? "true" : "false"));
   }
-  return inPlaceField(scalarText(node.value), false, false, node.value.is_number() ? 80 : 400,
-                      [model, path = node.path](const QString& typed) {
-                        if (setValue(model->data, path, scalarFromText(typed))) model->changed();
-                      });
+  return inPlaceField(
+      scalarText(node.value), false, false, node.value.is_number() ? 80 : 400,
+      [model, path = node.path](const QString& typed) {
+        editLater(model, [path, typed](Json& data) { return setValue(data, path, scalarFromText(typed)); });
+      });
 }
 
 View keyField(const Model& model, const JsonRow& node) {
@@ -109,7 +120,7 @@ View keyField(const Model& model, const JsonRow& node) {
   const Observable<bool> matched = [model, name] { return model->matchedKeys.get().contains(name); };
   return inPlaceField(fresh ? QString() : name, matched, fresh, 100,
                       [model, path = node.path](const QString& key) {
-                        if (renameKey(model->data, path, key)) model->changed();
+                        editLater(model, [path, key](Json& data) { return renameKey(data, path, key); });
                       });
 }
 
@@ -121,7 +132,7 @@ View nodeMenuButton(const Model& model, const JsonRow& node) {
       MenuItem item{.label = entry.label};
       if (entry.kind == NodeMenuEntry::Kind::choice) {
         item.action = [model, path = node.path, choice = entry.choice] {
-          if (applyChoice(model->data, path, choice)) model->changed();
+          editLater(model, [path, choice](Json& data) { return applyChoice(data, path, choice); });
         };
       }
       entries.append(item);

@@ -20,13 +20,17 @@ void resetAccount(QList<Task<void>>& resets, Container& container, const WarpAcc
             account.wireguardConfig);
 }
 
+Region guessedRegion(Container& container) {
+  return regionFromCountryCode(container.get(regionDetectorProvider).detect());
+}
+
 }  // namespace
 
 Task<void> detectRegionOnce(Container& container) {
   auto& detected = container.get(Preferences::regionAutoDetected);
   auto& region = container.get(ConfigOptions::region);
   if (!detected.get() && region.get() == Region::other) {
-    const Region found = regionFromCountryCode(container.get(regionDetectorProvider).detect());
+    const Region found = guessedRegion(container);
     if (found != Region::other) {
       co_await whenAll(region.update(found), container.get(ConfigOptions::directDnsAddress).reset());
       loggy.info("region auto-detected → ", found);
@@ -39,18 +43,22 @@ Task<void> resetAllOptions(Container& container) {
   using namespace ConfigOptions;
   QList<Task<void>> resets;
   resetEach(resets, container, serviceMode, logLevel, connectionTestUrl, urlTestInterval,
-            useXrayCoreWhenPossible, enableClashApi, region, balancerStrategy, blockAds, bypassLan,
+            useXrayCoreWhenPossible, enableClashApi, balancerStrategy, blockAds, bypassLan,
             resolveDestination, ipv6Mode, remoteDnsAddress, remoteDnsDomainStrategy, directDnsAddress,
             directDnsDomainStrategy, enableFakeDns, enableDnsRouting, independentDnsCache, mixedPort,
             tproxyPort, redirectPort, directPort, clashApiPort, allowConnectionFromLan, tunImplementation,
             mtu, strictRoute, enableTlsFragment, tlsFragmentSize, tlsFragmentSleep, enableTlsMixedSniCase,
             enableTlsPadding, tlsPaddingSize, enableWarp, warpDetourMode, warpCleanIp, warpPort, warpNoise,
-            warpNoiseSize, warpNoiseDelay, warpNoiseMode, Preferences::regionAutoDetected);
+            warpNoiseSize, warpNoiseDelay, warpNoiseMode);
   resetAccount(resets, container, warp);
   resetAccount(resets, container, warp2);
+  // The region is guessed anew in the same batch, so that the connection sees a single change.
+  const Region found = guessedRegion(container);
+  auto& regionOption = container.get(region);
+  resets.append(found == Region::other ? regionOption.reset() : regionOption.update(found));
   co_await whenAll(std::move(resets));
-  loggy.info("options reset");
-  co_await detectRegionOnce(container);
+  co_await container.get(Preferences::regionAutoDetected).update(true);
+  loggy.info("options reset, region → ", found);
 }
 
 }  // namespace vesk

@@ -9,7 +9,7 @@ namespace vesk {
 // Only while the region is still the default and has not been guessed before.
 Task<void> detectRegionOnce(Container& container);
 
-// All at once, so that a running connection restarts once. The region is then guessed anew.
+// In one write with a region guessed anew, so that a running connection restarts once.
 Task<void> resetAllOptions(Container& container);
 
 }  // namespace vesk
