@@ -28,6 +28,27 @@ View appearanceSection(Container& container) {
        enableAnalyticsPrefTile(container)});
 }
 
+// On while the core keeps to its memory limit, which the stored preference turns off.
+View memoryLimitRow(Container& container) {
+  auto& disabled = container.get(Preferences::disableMemoryLimit);
+  return switchTile({.leading = veskSettingsIcon(icons::memory),
+                     .title = TR(pages.settings.general.memoryLimit),
+                     .subtitle = TR(pages.settings.general.memoryLimitMsg)},
+                    disabled.value().map(std::logical_not()), [&disabled](bool on) { disabled.update(!on); })
+      .minHeight(60)
+      .named("memoryLimit");
+}
+
+View debugModeRow(Container& container) {
+  DebugModeNotifier& debug = container.get(debugModeNotifierProvider);
+  return switchTile({.leading = veskSettingsIcon(icons::bugReport),
+                     .title = TR(pages.settings.general.debugMode),
+                     .subtitle = TR(pages.settings.general.debugModeMsg)},
+                    debug.value(), [&debug](bool on) { debug.update(on); })
+      .minHeight(60)
+      .named("debugMode");
+}
+
 View coreSection(Container& container) {
   using namespace ConfigOptions;
   const auto levelName = [](OptionLogLevel level) { return toText(level); };
@@ -57,6 +78,7 @@ View coreSection(Container& container) {
                                    .mapTo = portFromText,
                                    .digitsOnly = true})
            .named("clashApiPort"),
+       memoryLimitRow(container), debugModeRow(container),
        switchPreferenceWidget(container, useXrayCoreWhenPossible, icons::swapHoriz,
                               TR(pages.settings.general.useXrayCoreWhenPossible),
                               TR(pages.settings.general.useXrayCoreWhenPossibleMsg))
