@@ -46,7 +46,7 @@ View launchAtLoginRow(Container& container) {
 
 View connectionSection(Container& container) {
   const View mode = enumPreferenceWidget<ServiceMode>(container, ConfigOptions::serviceMode, icons::vpnLock,
-                                                      live("stSysProxyTitle"));
+                                                      TR(pages.settings.inbound.serviceModeTitle));
   const View repair = veskSettingsNavRow(
       {.icon = icons::cleaningServices,
        .title = live("stRepairProxyTitle"),
