@@ -26,6 +26,9 @@ def check_tables(tables):
             where = f"translations/{table}/{language}.json"
             if language not in LANGUAGES[table]:
                 yield f"{where}: unknown language"
+            # The task wall shows a missing text as its key, so each of its languages is complete.
+            if table == "task" and (missing := base.keys() - texts.keys()):
+                yield f"{where}: lacks {sorted(missing)}"
             for key, text in texts.items():
                 if problem := text_problem(table, language, key, text, base):
                     yield f'{where}: "{key}" {problem}'
