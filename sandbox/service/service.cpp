@@ -82,6 +82,9 @@ Json Service::deployment() const {
       {"remoteDnsAddress", url(kResolver) + "/dns-query"},
       {"directDnsAddress", "udp://127.0.0.1"},
       {"ipv6ProbeAddresses", Json::array({"::1"})},
+      {"inviteDomain", "go.vesk.example"},
+      {"inviteBotUrl", "https://t.example/vesk_bot"},
+      {"xAccount", "vesk_example"},
       {"extraCa", m_authority.pem().toStdString()}};
 }
 

@@ -18,6 +18,9 @@ Deployment Deployment::parse(const QByteArray& json) {
   reader.read("geoIpUrl", deployment.geoIpUrl, DeploymentReader::httpsUrl);
   reader.read("setupTutorialUrl", deployment.setupTutorialUrl, DeploymentReader::httpsUrl);
   reader.read("inviteHosts", deployment.inviteHosts, DeploymentReader::host);
+  reader.read("inviteDomain", deployment.inviteDomain, DeploymentReader::host);
+  reader.read("inviteBotUrl", deployment.inviteBotUrl, DeploymentReader::httpsUrl);
+  reader.read("xAccount", deployment.xAccount, DeploymentReader::text);
   reader.read("profileHelpUrl", deployment.profileHelpUrl, DeploymentReader::httpsUrl);
   reader.read("freeProfilesUrl", deployment.freeProfilesUrl, DeploymentReader::httpsUrl);
   reader.read("warpTermsUrl", deployment.warpTermsUrl, DeploymentReader::httpsUrl);

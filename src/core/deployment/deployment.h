@@ -25,6 +25,9 @@ struct Deployment {
   QString setupTutorialUrl;  // Explains how to set up a server.
 
   QStringList inviteHosts;  // The web and short-link hosts of invitation links.
+  QString inviteDomain;     // Of the links that the client writes for an invite code.
+  QString inviteBotUrl;     // The service's bot in the messenger, which takes "?start=inv_" and a code.
+  QString xAccount;         // The handle of the product on X, for tasks that name none.
   QString profileHelpUrl;   // Explains how to add a profile.
   QString freeProfilesUrl;  // The list of free subscriptions that the add-profile sheet offers.
   QString warpTermsUrl;
