@@ -9,6 +9,7 @@
 #include "features/profile/widget/add_profile_modal.h"
 #include "features/profile/widget/profile_details_page.h"
 #include "features/proxy/widget/proxies_overview_page.h"
+#include "features/rewards/widget/invite_rewards_page.h"
 #include "features/rewards/widget/task_wall_page.h"
 #include "features/settings/widget/per_app_proxy_page.h"
 #include "features/settings/widget/settings_pages.h"
@@ -52,6 +53,7 @@ Destinations allDestinations() {
 
   // Rewards
   all.pages[Page::taskWall] = taskWallPage;
+  all.pages[Page::invite] = inviteRewardsPage;
 
   return all;
 }
