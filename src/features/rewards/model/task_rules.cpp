@@ -41,7 +41,8 @@ QString metaLine(const Json& task) {
 
 QString pointsLabel(const Json& task) {
   const qint64 points = wholeOf(task, "points");
-  const Json& bonus = field(taskParams(task), "bonus");
+  const Json params = taskParams(task);
+  const Json& bonus = field(params, "bonus");
   if (!bonus.is_object()) return "+" + QString::number(points);
   return QString("+%1~%2").arg(points).arg(points + wholeOf(bonus, "cap"));
 }

@@ -1,0 +1,150 @@
+// Earning points with the task wall, spending them, and inviting friends with a custom code and a poster.
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "core/localization/auth_i18n.h"
+#include "features/shell/widget/navigation.h"
+#include "sandbox/service/demo_data.h"
+#include "sandbox/service/service.h"
+#include "support/fake_file_dialogs.h"
+#include "support/whole_client.h"
+
+namespace vesk {
+namespace {
+
+using sandbox::Fault;
+
+struct RewardsClient : WholeClient {
+  explicit RewardsClient(std::shared_ptr<FakeFileDialogs> fake)
+      : WholeClient({.prepare = [fake](ClientRun& run) { run.override(fileDialogsProvider, fake); }}),
+        dialogs(std::move(fake)) {}
+
+  int points() const { return service->state()->accounts.withEmail(sandbox::kDemoEmail)->points; }
+
+  void openTask(const QString& key) const {
+    user().press("task_" + key);
+    user().waitFor("taskAction");
+  }
+
+  std::shared_ptr<FakeFileDialogs> dialogs;
+};
+
+QString decodedQrCode(const QString& png) {
+  QProcess zbar;
+  zbar.start("zbarimg", {"--raw", "-q", png});
+  if (!zbar.waitForFinished(30000)) return {};
+  return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
+}
+
+TEST(RewardsJourney, CompletesATaskOfEachModeAndRedeemsThePoints) {
+  const QTemporaryDir pictures;
+  auto dialogs = std::make_shared<FakeFileDialogs>();
+  dialogs->image = pictures.filePath("reply.png");
+  QImage wide(3000, 1500, QImage::Format_RGB32);
+  wide.fill(Qt::darkCyan);
+  ASSERT_TRUE(wide.save(dialogs->image));
+  const RewardsClient app(dialogs);
+  const User& user = app.user();
+  app.get(navigationProvider).push(Page::taskWall);
+  const int start = app.points();
+
+  // A block page in place of the answer is no success, and the service credits nothing.
+  app.service->script({.path = "/api/tasks/check_in/submit", .response = sandbox::htmlResponse(200, "Blocked")});
+  app.openTask("check_in");
+  user.press("taskAction");
+  EXPECT_TRUE(user.comesToSee(taskText("netErr")));
+  EXPECT_EQ(app.points(), start);
+  app.service->clearScripts();
+  user.press("taskAction");
+  EXPECT_TRUE(user.comesToSee(taskText("approved")));
+  EXPECT_TRUE(eventually([&] { return app.points() == start + 5; }));
+
+  app.openTask("follow_x");
+  user.press("taskAction");
+  EXPECT_TRUE(user.comesToSee(taskText("needHandle")));
+  user.type("xHandle", "@vesk_fan");
+  user.press("taskAction");
+  EXPECT_TRUE(user.comesToSee(taskText("approved")));
+
+  // The post's id is a number too long for a double; it reaches the service digit for digit.
+  app.openTask("repost_x");
+  user.type("xHandle", "vesk_fan");
+  user.press("taskAction");
+  EXPECT_TRUE(user.comesToSee(taskText("approved")));
+  EXPECT_TRUE(eventually([&] { return app.points() == start + 75; }));
+
+  app.openTask("join_group");
+  user.press("taskAction");
+  EXPECT_TRUE(eventually([&] { return app->urls.opened.join(' ').contains("vesk_bot"); }));
+  user.press("tgRefresh");
+  EXPECT_EQ(app.points(), start + 105);
+
+  app.openTask("share_post");
+  user.type("taskLink", "https://x.example/me/status/7");
+  user.press("taskAction");
+  EXPECT_TRUE(user.comesToSee(taskText("submitted")));
+
+  app.openTask("review");
+  user.press("pickShot");
+  user.press("taskAction");
+  EXPECT_TRUE(user.comesToSee(taskText("submitted")));
+
+  app.openTask("reply");
+  user.press("taskAction");
+  EXPECT_TRUE(user.comesToSee(taskText("needPostUrl")));
+  user.press("plat_tile_reddit");
+  user.type("taskLink", "https://reddit.example/r/vpn/comments/1");
+  user.press("pickShot");
+  user.press("taskAction");
+  EXPECT_TRUE(user.comesToSee(taskText("submitted")));
+
+  ASSERT_TRUE(eventually([&] { return app.service->journal("/api/tasks/reply/submit").size() == 1; }));
+  const QList<sandbox::Request> uploads = app.service->journal("/api/tasks/upload");
+  ASSERT_EQ(uploads.size(), 2);
+  for (const sandbox::Request& upload : uploads) {
+    EXPECT_EQ(QImage::fromData(upload.files.value("file").content).width(), 2000);
+  }
+  const Json reply = app.service->journal("/api/tasks/reply/submit").constLast().json()["payload"];
+  EXPECT_EQ(reply["platform"], "reddit");
+  EXPECT_TRUE(toText(reply["screenshot_url"]).contains("/uploads/"));
+
+  user.press("openShop");
+  user.press("redeem_vip_1d");
+  user.press("confirmRedeem");
+  EXPECT_TRUE(user.comesToSee(taskText("redeemOk", {{"granted", "VIP for 1 day"}})));
+  EXPECT_EQ(app.points(), start + 105 - 100);
+}
+
+TEST(RewardsJourney, SetsACustomCodeAndSavesThePosterInEveryTheme) {
+  const QTemporaryDir saves;
+  auto dialogs = std::make_shared<FakeFileDialogs>();
+  dialogs->saveFolder = saves.path();
+  const RewardsClient app(dialogs);
+  const User& user = app.user();
+  app.get(navigationProvider).push(Page::invite);
+  EXPECT_TRUE(eventually([&] { return user.textOf("inviteCode") == sandbox::kDemoInviteCode; }));
+
+  user.type("customCodeField", "vesk-fan");
+  user.press("setCustomCode");
+  EXPECT_TRUE(user.comesToSee(serviceText("codeNotAllowed")));
+  user.type("customCodeField", "moon_light");
+  user.press("setCustomCode");
+  EXPECT_TRUE(eventually([&] { return user.textOf("inviteCode") == "moon_light"; }));
+  EXPECT_EQ(user.textOf("inviteLink"), "https://go.vesk.example/moon_light");
+
+  user.press("invite-open-poster-btn");
+  for (const QString theme : {"dawn", "obsidian", "gilt", "ocean", "emerald", "aurora"}) {
+    user.press("poster-theme-" + theme);
+    user.press("poster-save-btn");
+    const QString name = theme == "dawn" ? "vesk-invite-moon_light.png" : "vesk-invite-moon_light-" + theme + ".png";
+    const QString path = saves.filePath(name);
+    ASSERT_TRUE(eventually([&] { return QImage(path).size() == QSize(1080, 1440); })) << name.toStdString();
+    EXPECT_EQ(decodedQrCode(path), "https://go.vesk.example/moon_light") << name.toStdString();
+  }
+  EXPECT_EQ(app->preferences().getString("vesk_poster_theme"), "aurora");
+}
+
+}  // namespace
+}  // namespace vesk
