@@ -17,6 +17,7 @@ namespace vesk {
 namespace {
 
 constexpr char kPosterThemeKey[] = "vesk_poster_theme";
+constexpr int kPreviewWidth = 270;
 
 struct PosterDialog {
   Container& container;
@@ -79,19 +80,16 @@ View themeChip(const SharedDialog& dialog, const PosterThemeSpec& theme) {
       .named("poster-theme-" + theme.id);
 }
 
+// The export's own pixels, scaled down: the preview is exactly what gets saved.
 View preview(const SharedDialog& dialog) {
-  const Observable<QImage> picture = [dialog] {
-    AuthI18n::langNotifier().get();
-    return renderInvitePoster(dialog->poster());
-  };
-  const View canvas = image(picture);
-  return canvas.radius(10)
-      .border(colors::outlineVariant)
-      .onEvent(QEvent::Resize, [canvas](QEvent&) {
-        QWidget* widget = canvas;
-        widget->setMinimumHeight(widget->width() * 4 / 3);
-        return false;
-      })
+  const State<QImage> picture;
+  const View poster = canvas([picture](QPainter& painter, const QRectF& area) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(area, picture.get());
+  });
+  const Observable<QString> look = [dialog] { return dialog->theme.get() + AuthI18n::langNotifier().get(); };
+  poster.element()->bind(look, [dialog, picture](const QString&) { picture.set(renderInvitePoster(dialog->poster())); });
+  return center(poster.size(kPreviewWidth, kPreviewWidth * 4 / 3).radius(8).clip().border(colors::outlineVariant))
       .named("poster-canvas");
 }
 

@@ -22,7 +22,6 @@ struct Ink {
   int weight = 400;
   double height = 0;  // A line height factor; 0 keeps the font's own.
   double spacing = 0;
-  bool tabular = false;
 };
 
 QColor argb(Argb value) {
@@ -31,8 +30,7 @@ QColor argb(Argb value) {
 
 // The image is at 96 dpi, where a point is three quarters of a pixel: that keeps fractional sizes.
 QFont fontOf(const Ink& ink) {
-  QFont font = TextStyle{.size = ink.size, .weight = ink.weight, .face = ink.tabular ? Face::tabular : Face::sans}
-                   .font();
+  QFont font = TextStyle{.size = ink.size, .weight = ink.weight}.font();
   font.setPointSizeF(ink.size * 0.75);
   if (ink.spacing != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, ink.spacing);
   return font;
@@ -337,7 +335,7 @@ private:
     const double width = std::min(744.0, std::max(400.0, 52.0 * static_cast<double>(code.size()) + 120));
     const QRectF box(120 + (840 - width) / 2, 762, width, 112);
     fillStroke(m_painter, roundedRect(box, 24), argb(m_theme.codeBoxFill), m_theme.codeBoxBorder, 1.8);
-    const Line line = fitText(code, {.weight = 900, .spacing = 2.5, .tabular = true}, width - 64, 34, 66);
+    const Line line = fitText(code, {.weight = 900, .spacing = 2.5}, width - 64, 34, 66);
     paintLine(m_painter, line, {box.center().x() - line.width / 2, box.center().y() - line.boxHeight() / 2},
               argb(m_theme.codeText));
   }
@@ -365,7 +363,7 @@ private:
              456);
     const QRectF linkBox(QPointF(460, 1132), QPointF(916, 1200));
     fillStroke(m_painter, roundedRect(linkBox, 16), argb(m_theme.linkBoxFill), m_theme.linkBoxBorder, 1.2);
-    const Line link = fitText(m_poster.bareLink(), {.weight = 700, .spacing = 0.4, .tabular = true}, 420, 16, 26);
+    const Line link = fitText(m_poster.bareLink(), {.weight = 700, .spacing = 0.4}, 420, 16, 26);
     paintLine(m_painter, link, {478, linkBox.center().y() - link.boxHeight() / 2}, argb(m_theme.linkText));
     drawText(m_painter, {460, 1218}, {.size = 21, .weight = 500}, m_theme.inkMuted, text("posterPlatforms"), 456);
   }

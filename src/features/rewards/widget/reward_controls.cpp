@@ -70,7 +70,7 @@ View miniButton(Text label, Action action, bool primary) {
 
 View inputField(State<QString> value, Text hint, const QString& name) {
   return textField(std::move(value), {.hint = std::move(hint)},
-                   FieldColors{.fill = Color(0x08000000, 0x10FFFFFF), .border = colors::outlineVariant,
+                   FieldColors{.fill = Color(0xFFF6F7F9, 0xFF23262D), .border = colors::outlineVariant,
                                .focus = kAccent})
       .named(name);
 }

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "features/shell/widget/navigation.h"
+#include "support/whole_client.h"
+
+namespace vesk {
+namespace {
+
+TEST(Screens, taskWall) {
+  const WholeClient app;
+  app.get(navigationProvider).push(Page::taskWall);
+  app.user().waitFor("task_reply");
+  app.capture("task-wall");
+  app.user().press("task_reply");
+  app.user().waitFor("plat_tile_reddit");
+  app.capture("task-sheet-reply");
+}
+
+TEST(Screens, taskSheets) {
+  const WholeClient app;
+  app.get(navigationProvider).push(Page::taskWall);
+  for (const QString task : {"repost_x", "join_group", "review"}) {
+    app.user().press("task_" + task);
+    app.user().waitFor("taskAction");
+    app.capture("task-sheet-" + task);
+    app.user().key(Qt::Key_Escape);
+    EXPECT_TRUE(eventually([&] { return !app.user().find("taskAction"); }));
+  }
+}
+
+TEST(Screens, rewardShop) {
+  const WholeClient app;
+  app.get(navigationProvider).push(Page::taskWall);
+  app.user().press("openShop");
+  app.user().waitFor("redeem_vip_1d");
+  app.capture("reward-shop");
+}
+
+TEST(Screens, invite) {
+  const WholeClient app;
+  app.get(navigationProvider).push(Page::invite);
+  app.user().waitFor("invite-copy-code-box");
+  app.capture("invite");
+  app.user().press("invite-open-poster-btn");
+  app.user().waitFor("poster-save-btn");
+  app.capture("invite-poster");
+  app.user().press("poster-close");
+  app.user().press("invite-rules");
+  app.user().waitFor("inviteGotIt");
+  app.capture("invite-rules");
+}
+
+}  // namespace
+}  // namespace vesk
