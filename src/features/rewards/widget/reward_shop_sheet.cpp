@@ -58,15 +58,23 @@ View rewardRow(Container& container, qint64 points, const Json& reward, const St
       .padding(0, 8);
 }
 
-View shopSheet(Container& container, qint64 points, const QList<Json>& rewards, const Close<bool>& close) {
-  const State<bool> busy{false};
+View shopContent(Container& container, qint64 points, const QList<Json>& rewards, const State<bool>& busy,
+                 const Close<bool>& close) {
   Views items{text(taskText("redeemTitle"), Type::titleLarge),
               row(text(taskText("currentPoints") + " ", Type::muted),
                   text(QString::number(points)).weight(800).color(kAccent))
                   .align(Align::center)};
   if (rewards.isEmpty()) items.append(text(taskText("noRewards"), Type::muted));
   for (const Json& reward : rewards) items.append(rewardRow(container, points, reward, busy, close));
-  return scrollView(column(items).spacing(12).padding(20, 8, 20, 20));
+  return column(items).spacing(12).padding(20, 8, 20, 20);
+}
+
+View shopSheet(Container& container, qint64 points, const QList<Json>& rewards, const Close<bool>& close) {
+  const State<bool> busy{false};
+  return scrollView(dynamic([&container, points, rewards, busy, close] {
+    AuthI18n::langNotifier().get();
+    return shopContent(container, points, rewards, busy, close);
+  }));
 }
 
 }  // namespace
