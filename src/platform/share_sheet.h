@@ -1,5 +1,6 @@
-// Hands a text or a file to whichever program the user chooses. Where the system offers no such sheet, the text
-// goes to the clipboard and the file is copied or saved; the outcome says which, so that the caller can tell.
+// Hands a text or a file to whichever program the user chooses. Where the system offers no such sheet, the
+// text goes to the clipboard and the file is copied or saved; the outcome says which, so that the caller can
+// tell.
 #pragma once
 
 #include "base/container.h"

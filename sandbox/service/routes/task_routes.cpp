@@ -59,8 +59,7 @@ Router::Route verifyOnX(const char* mode) {
     if (!handle.match(request.text("handle")).hasMatch()) return notVerified("bad_handle");
     // The client sends the post's id as text, however the task gives it.
     const Json& tweet = field(task["params"], "x_tweet_id");
-    if (!tweet.is_null() && request.text("tweet_id") != toText(tweet))
-      return notVerified("bad_tweet");
+    if (!tweet.is_null() && request.text("tweet_id") != toText(tweet)) return notVerified("bad_tweet");
     if (isFull(account, task)) return notVerified("already_done");
     complete(account, task, "approved");
     return okResponse();

@@ -9,8 +9,8 @@
 namespace vesk {
 namespace {
 
-// The system's share charm needs a packaged application, which the client is not: the text, or the file itself,
-// goes on the clipboard, from which any chat program pastes it.
+// The system's share charm needs a packaged application, which the client is not: the text, or the file
+// itself, goes on the clipboard, from which any chat program pastes it.
 class WindowsShareSheet : public ShareSheet {
 public:
   Task<ShareOutcome> shareText(QString text, QString) override {

@@ -16,14 +16,16 @@ public:
   }
 
   Task<std::optional<QString>> saveFile(QString suggestedName, QString extension) override {
-    const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), {},
-                                                      picturesFolder() + "/" + suggestedName,
-                                                      QString("*.%1").arg(extension));
+    const QString path =
+        QFileDialog::getSaveFileName(QApplication::activeWindow(), {}, picturesFolder() + "/" + suggestedName,
+                                     QString("*.%1").arg(extension));
     return readyTask(path.isEmpty() ? std::nullopt : std::optional(path));
   }
 
 private:
-  static QString picturesFolder() { return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation); }
+  static QString picturesFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  }
 };
 
 }  // namespace

@@ -20,11 +20,15 @@ TEST_F(InviteRules, TheBareLinkHasNoSchemeAndOneSlash) {
 
 TEST_F(InviteRules, TheShareTextFollowsScenarioAndMode) {
   const TextMap texts{{"invTpl3Link", "{code} at {link_bare}"}, {"invTpl1Safe", "code {code}"}};
-  EXPECT_EQ(buildInviteShareCopy("ab12", "https://go.example/", true, texts, 5, "d"), "ab12 at go.example/ab12");
+  EXPECT_EQ(buildInviteShareCopy("ab12", "https://go.example/", true, texts, 5, "d"),
+            "ab12 at go.example/ab12");
   EXPECT_EQ(buildInviteShareCopy(" ", "go.example", false, texts, -1, "d"), "code VESK");
   EXPECT_EQ(buildInviteShareCopy("ab12", "go.example", false, {{"shareText", "plain"}}, 1, "d"), "plain");
   EXPECT_EQ(buildInviteShareCopy("ab12", "go.example", true, {}, 1, "d"),
-            AuthI18n::forLang("zh").value("invTpl1Link").replace("{code}", "ab12").replace("{link_bare}", "go.example/ab12"));
+            AuthI18n::forLang("zh")
+                .value("invTpl1Link")
+                .replace("{code}", "ab12")
+                .replace("{link_bare}", "go.example/ab12"));
 }
 
 TEST_F(InviteRules, PosterFileNamesHoldOnlySafeCharacters) {
@@ -46,14 +50,17 @@ TEST_F(InviteRules, ThemesResolveByIdAndByScheme) {
 TEST_F(InviteRules, ACustomCodeRefusalIsTranslated) {
   const TextMap texts = AuthI18n::t();
   qputenv("TZ", "Asia/Shanghai");
-  EXPECT_EQ(customCodeErrorText(texts, parseJson(R"({"code": "codeCooldown", "next_allowed_at": "2025-03-04T10:00:00Z"})")),
+  EXPECT_EQ(customCodeErrorText(
+                texts, parseJson(R"({"code": "codeCooldown", "next_allowed_at": "2025-03-04T10:00:00Z"})")),
             "Invite code can only be changed once every 30 days. Next change: 2025-03-04");
   qunsetenv("TZ");
   EXPECT_EQ(customCodeErrorText(texts, parseJson(R"({"code": "codeCooldown", "next_allowed_at": "soon"})")),
             "Invite code can only be changed once every 30 days. Next change: soon");
-  EXPECT_EQ(customCodeErrorText(texts, parseJson(R"({"code": "codeTaken"})")), "This invite code is already taken");
+  EXPECT_EQ(customCodeErrorText(texts, parseJson(R"({"code": "codeTaken"})")),
+            "This invite code is already taken");
   EXPECT_EQ(customCodeErrorText(texts, parseJson(R"({"code": "weird"})")), "weird");
-  EXPECT_EQ(customCodeErrorText(texts, "codeCooldown"), "Invite code can only be changed once every 30 days. Next change: ");
+  EXPECT_EQ(customCodeErrorText(texts, "codeCooldown"),
+            "Invite code can only be changed once every 30 days. Next change: ");
   EXPECT_EQ(customCodeErrorText(texts, "invite_need5"), "Invite 5 friends to set a custom invite code");
   EXPECT_EQ(customCodeErrorText(texts, "HTTP 502"), "HTTP 502");
   EXPECT_EQ(customCodeErrorText(texts, nullptr), "Operation failed");

@@ -18,7 +18,8 @@ TEST_F(TaskRules, AFullTaskIsOneWhosePeriodIsUsedUp) {
   } cases[] = {
       {R"({"participant": 12, "limit_period": "once", "used": 0})", false, "已有 12 人参与 · 本周期 0/1"},
       {R"({"participant": 12, "limit_period": "once", "used": 1})", true, "已有 12 人参与 · 本周期 1/1"},
-      {R"({"participant": 12, "limit_period": "week", "limit_count": 3, "used": 1})", false, "已有 12 人参与 · 本周期 1/3"},
+      {R"({"participant": 12, "limit_period": "week", "limit_count": 3, "used": 1})", false,
+       "已有 12 人参与 · 本周期 1/3"},
       {R"({"participant": 12, "limit_period": "day", "used": 1})", true, "已有 12 人参与 · 本周期 1/1"},
       {R"({"participant": 12, "limit_period": "none", "used": 5})", false, "已有 12 人参与"},
       {R"({"participant": 12.9})", false, "已有 12 人参与"},
@@ -75,8 +76,9 @@ TEST_F(TaskRules, ASubmissionShowsItsTimeStatusPointsAndNote) {
   EXPECT_EQ(submissionDate("2025-03-04T10:05:00Z"), "03-04 10:05");
   EXPECT_EQ(submissionDate("2025-03-04T10:0"), "");
   EXPECT_EQ(submissionStatus(parseJson(R"({"status": "approved", "points_awarded": 0})")), "已通过");
-  EXPECT_EQ(submissionStatus(parseJson(R"({"status": "rejected", "points_awarded": 3, "review_note": "模糊"})")),
-            "未通过 +3（模糊）");
+  EXPECT_EQ(
+      submissionStatus(parseJson(R"({"status": "rejected", "points_awarded": 3, "review_note": "模糊"})")),
+      "未通过 +3（模糊）");
   EXPECT_EQ(submissionStatus(parseJson(R"({"status": "held"})")), "held");
 }
 

@@ -51,7 +51,8 @@ TEST(RewardsJourney, CompletesATaskOfEachModeAndRedeemsThePoints) {
   const int start = app.points();
 
   // A block page in place of the answer is no success, and the service credits nothing.
-  app.service->script({.path = "/api/tasks/check_in/submit", .response = sandbox::htmlResponse(200, "Blocked")});
+  app.service->script(
+      {.path = "/api/tasks/check_in/submit", .response = sandbox::htmlResponse(200, "Blocked")});
   app.openTask("check_in");
   user.press("taskAction");
   EXPECT_TRUE(user.comesToSee(taskText("netErr")));
@@ -138,7 +139,8 @@ TEST(RewardsJourney, SetsACustomCodeAndSavesThePosterInEveryTheme) {
   for (const QString theme : {"dawn", "obsidian", "gilt", "ocean", "emerald", "aurora"}) {
     user.press("poster-theme-" + theme);
     user.press("poster-save-btn");
-    const QString name = theme == "dawn" ? "vesk-invite-moon_light.png" : "vesk-invite-moon_light-" + theme + ".png";
+    const QString name =
+        theme == "dawn" ? "vesk-invite-moon_light.png" : "vesk-invite-moon_light-" + theme + ".png";
     const QString path = saves.filePath(name);
     ASSERT_TRUE(eventually([&] { return QImage(path).size() == QSize(1080, 1440); })) << name.toStdString();
     EXPECT_EQ(decodedQrCode(path), "https://go.vesk.example/moon_light") << name.toStdString();

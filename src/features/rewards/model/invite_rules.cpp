@@ -33,7 +33,8 @@ QString bareInviteLink(const QString& domain, const QString& code, const QString
 
 QString buildInviteShareCopy(const QString& code, const QString& domain, bool withLink, const TextMap& texts,
                              int scenario, const QString& fallbackDomain) {
-  const QString key = QString("invTpl%1%2").arg(std::clamp(scenario, 0, 2) + 1).arg(withLink ? "Link" : "Safe");
+  const QString key =
+      QString("invTpl%1%2").arg(std::clamp(scenario, 0, 2) + 1).arg(withLink ? "Link" : "Safe");
   const QString shown = code.trimmed().isEmpty() ? "VESK" : code.trimmed();
   QString pattern = texts.value(key);
   if (!texts.contains(key)) {
@@ -63,7 +64,8 @@ QString customCodeErrorText(const TextMap& texts, const Json& detail) {
     const QString name = code.is_null() ? QString() : toText(code);
     if (name == "codeCooldown") {
       const Json& next = field(detail, "next_allowed_at");
-      return text("codeCooldown").replace("{date}", formatCooldownDate(next.is_null() ? QString() : toText(next)));
+      return text("codeCooldown")
+          .replace("{date}", formatCooldownDate(next.is_null() ? QString() : toText(next)));
     }
     if (texts.contains(name)) return texts.value(name);
     return name.isEmpty() ? "操作失败" : name;
@@ -87,7 +89,8 @@ double InviteInfo::revenueProgress() const {
 
 InviteInfo applyInviteInfo(InviteInfo info, const Json& object) {
   info.inviteCode = looseField<QString>(object, "invite_code").value_or(QString());
-  if (const auto domain = looseField<QString>(object, "invite_domain"); domain && !domain->trimmed().isEmpty()) {
+  if (const auto domain = looseField<QString>(object, "invite_domain");
+      domain && !domain->trimmed().isEmpty()) {
     info.domain = domain->trimmed();
   }
   info.invitedCount = countOf(object, "invited_count", 0);
@@ -100,7 +103,8 @@ InviteInfo applyInviteInfo(InviteInfo info, const Json& object) {
   info.revenueNextGapCny = realOf(object, "revenue_next_gap_cny", 0);
   info.revenueStepCny = realOf(object, "revenue_step_cny", 100);
   info.revenueStepDays = countOf(object, "revenue_step_days", 15);
-  if (const Json& recent = field(object, "recent_invites"); recent.is_array()) info.recentInvites = objectsIn(recent);
+  if (const Json& recent = field(object, "recent_invites"); recent.is_array())
+    info.recentInvites = objectsIn(recent);
   return info;
 }
 

@@ -50,7 +50,8 @@ struct Milestone {
   int days = 0;
   QString labelKey;
 };
-inline const QList<Milestone> kMilestones{{5, 7, "invTier5Label"}, {10, 30, "invTier10Label"}, {20, 90, "invTier20Label"}};
+inline const QList<Milestone> kMilestones{
+    {5, 7, "invTier5Label"}, {10, 30, "invTier10Label"}, {20, 90, "invTier20Label"}};
 
 // The first milestone not reached yet; none once all are.
 std::optional<Milestone> nextMilestone(qint64 qualified);

@@ -70,7 +70,8 @@ PointsProgress pointsProgress(qint64 points, const QList<Json>& rewards) {
   progress.affordable = points >= cost;
   if (progress.affordable) return progress;
   progress.fraction = std::clamp(static_cast<double>(points) / static_cast<double>(cost), 0.0, 1.0);
-  progress.nextGoal = taskText("nextGoal", {{"n", cost - points}, {"title", textOf(*progress.goal, "title")}});
+  progress.nextGoal =
+      taskText("nextGoal", {{"n", cost - points}, {"title", textOf(*progress.goal, "title")}});
   return progress;
 }
 
@@ -92,22 +93,24 @@ QString submissionStatus(const Json& submission) {
       {"pending", "stPending"}, {"approved", "stApproved"}, {"rejected", "stRejected"}};
   const QString status = textOf(submission, "status");
   QString line = keys.contains(status) ? taskText(keys[status]) : status;
-  if (const qint64 points = wholeOf(submission, "points_awarded"); points >= 1) line += " +" + QString::number(points);
+  if (const qint64 points = wholeOf(submission, "points_awarded"); points >= 1)
+    line += " +" + QString::number(points);
   if (const QString note = textOf(submission, "review_note"); !note.isEmpty()) line += "（" + note + "）";
   return line;
 }
 
 QString taskErrorText(const ServiceRefusal& refusal) {
   if (refusal.detail.is_string() && !refusal.message().isEmpty()) return refusal.message();
-  static const QMap<int, QString> keys{{0, "netErr"}, {403, "needUsage"}, {409, "duplicate"}, {429, "limitReached"}};
+  static const QMap<int, QString> keys{
+      {0, "netErr"}, {403, "needUsage"}, {409, "duplicate"}, {429, "limitReached"}};
   return taskText(keys.value(refusal.status, "submitFail"));
 }
 
 QString xRefusalText(const QString& reason, const QString& handle) {
   static const QMap<QString, QString> keys{
-      {"not_reposted", "xrNotReposted"}, {"no_such_user", "xNoUser"},  {"already_bound", "xBound"},
-      {"cooldown", "xCooldown"},         {"bad_handle", "xBad"},       {"already_done", "xDone"},
-      {"bad_tweet", "xrBadTweet"},       {"daily_done", "xrDaily"},    {"not_configured", "xrNoConf"},
+      {"not_reposted", "xrNotReposted"}, {"no_such_user", "xNoUser"}, {"already_bound", "xBound"},
+      {"cooldown", "xCooldown"},         {"bad_handle", "xBad"},      {"already_done", "xDone"},
+      {"bad_tweet", "xrBadTweet"},       {"daily_done", "xrDaily"},   {"not_configured", "xrNoConf"},
       {"need_usage", "needUsage"},       {"api_error", "xApiErr"}};
   if (reason == "not_following") return taskText("xNotFollowing", {{"h", handle}});
   return taskText(keys.value(reason, "opFail"));

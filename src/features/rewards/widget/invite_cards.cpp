@@ -10,12 +10,16 @@ namespace {
 const Color kMuted = colors::onSurfaceVariant;
 
 View heading(Icon symbol, Text title, Color tint = kAccent) {
-  return row(icon(symbol, 18).color(tint), text(std::move(title)).weight(700).expand()).spacing(8).align(Align::center);
+  return row(icon(symbol, 18).color(tint), text(std::move(title)).weight(700).expand())
+      .spacing(8)
+      .align(Align::center);
 }
 
 View smallPill(Text label, Color tint, const QString& name = {}) {
-  const View pill = text(std::move(label)).font(11.5, 600).color(tint).padding(9, 3).round().background(
-      [tint] { return tint.opacity(0.12); });
+  const View pill =
+      text(std::move(label)).font(11.5, 600).color(tint).padding(9, 3).round().background([tint] {
+        return tint.opacity(0.12);
+      });
   return name.isEmpty() ? pill : pill.named(name);
 }
 
@@ -56,7 +60,10 @@ View step(Icon symbol, const QString& title, const QString& description) {
 }
 
 View ruleItem(const QString& number, const QString& rule) {
-  return row(center(text(number).font(11, 700).color(kAccent)).size(20).round().background(kAccent.opacity(0.12)),
+  return row(center(text(number).font(11, 700).color(kAccent))
+                 .size(20)
+                 .round()
+                 .background(kAccent.opacity(0.12)),
              text(rule).expand())
       .spacing(10)
       .align(Align::start);
@@ -79,8 +86,8 @@ View inviteHeroCard() {
                             .spacing(8)
                             .align(Align::end);
   return column(badges, headline, text(live("invHeroDesc"), Type::muted),
-                wrap(chip(icons::accountBalanceWallet, "inviteChipWithdraw"), chip(icons::sell, "inviteChipOffset"),
-                     chip(icons::allInclusive, "inviteChipForever"))
+                wrap(chip(icons::accountBalanceWallet, "inviteChipWithdraw"),
+                     chip(icons::sell, "inviteChipOffset"), chip(icons::allInclusive, "inviteChipForever"))
                     .spacing(8))
       .spacing(12)
       .padding(18)
@@ -115,40 +122,46 @@ View recentInvitesCard(const QList<Json>& invites) {
     const Json& joined = field(invite, "joined_at");
     const bool paid = field(invite, "paid") == Json(true);
     if (rows.size() > 1) rows.append(divider());
-    rows.append(row(center(icon(icons::person, 16).color(kAccent)).size(30).round().background(kAccent.opacity(0.12)),
-                    column(text(label.is_null() ? "User" : toText(label)).weight(600),
-                           joined.is_null() ? View() : text(formatCooldownDate(toText(joined)), Type::caption))
-                        .spacing(2)
-                        .expand(),
-                    smallPill(live(paid ? "invStatusPaid" : "invStatusJoined"), paid ? kSuccess : kMuted))
-                    .spacing(10)
-                    .align(Align::center));
+    rows.append(
+        row(center(icon(icons::person, 16).color(kAccent)).size(30).round().background(kAccent.opacity(0.12)),
+            column(text(label.is_null() ? "User" : toText(label)).weight(600),
+                   joined.is_null() ? View() : text(formatCooldownDate(toText(joined)), Type::caption))
+                .spacing(2)
+                .expand(),
+            smallPill(live(paid ? "invStatusPaid" : "invStatusJoined"), paid ? kSuccess : kMuted))
+            .spacing(10)
+            .align(Align::center));
   }
   return card(column(rows).spacing(10));
 }
 
 View howItWorksCard(Action showRules) {
   const Text hint = [] { return serviceText("inviteHint"); };
-  return card(column(row(heading(icons::bolt, live("invHowItWorks")).expand(),
-                         textButton([] { return serviceText("invFullRules") + " ›"; }, std::move(showRules))
-                             .color(kAccent)
-                             .named("invite-full-rules"))
-                         .align(Align::center),
-                     row(step(icons::share, "invStep1Title", "invStep1Desc"),
-                         step(icons::personAdd, "invStep2Title", "invStep2Desc"),
-                         step(icons::paid, "invStep3Title", "invStep3Desc"))
-                         .spacing(8)
-                         .align(Align::start),
-                     text(hint, Type::caption).visibleWhile(hint.map([](const QString& h) { return !h.isEmpty(); })))
-                  .spacing(12));
+  return card(
+      column(row(heading(icons::bolt, live("invHowItWorks")).expand(),
+                 textButton([] { return serviceText("invFullRules") + " ›"; }, std::move(showRules))
+                     .color(kAccent)
+                     .named("invite-full-rules"))
+                 .align(Align::center),
+             row(step(icons::share, "invStep1Title", "invStep1Desc"),
+                 step(icons::personAdd, "invStep2Title", "invStep2Desc"),
+                 step(icons::paid, "invStep3Title", "invStep3Desc"))
+                 .spacing(8)
+                 .align(Align::start),
+             text(hint, Type::caption).visibleWhile(hint.map([](const QString& h) { return !h.isEmpty(); })))
+          .spacing(12));
 }
 
 Task<void> showInviteRulesDialog(Container& container) {
   const TextMap texts = AuthI18n::t();
-  const auto rule = [&texts](const QString& key) { return texts.value(key, AuthI18n::forLang("zh").value(key)); };
+  const auto rule = [&texts](const QString& key) {
+    return texts.value(key, AuthI18n::forLang("zh").value(key));
+  };
   co_await container.get(overlaysProvider).showDialog<bool>([&](const Close<bool>& close) {
-    const View title = row(center(icon(icons::cardGiftcard, 18).color(kAccent)).size(32).radius(9).background(
-                               kAccent.opacity(0.12)),
+    const View title = row(center(icon(icons::cardGiftcard, 18).color(kAccent))
+                               .size(32)
+                               .radius(9)
+                               .background(kAccent.opacity(0.12)),
                            text(rule("inviteRulesTitle"), Type::titleLarge).expand())
                            .spacing(10)
                            .align(Align::center);
@@ -157,7 +170,9 @@ Task<void> showInviteRulesDialog(Container& container) {
                               ruleItem("3", rule("inviteRule3")), ruleItem("4", rule("inviteRule4")))
                            .spacing(12);
     return column(title, scrollView(rules),
-                  filledButton(rule("inviteGotIt"), close.with(true)).background(kAccent).color(colors::white)
+                  filledButton(rule("inviteGotIt"), close.with(true))
+                      .background(kAccent)
+                      .color(colors::white)
                       .fullWidth()
                       .named("inviteGotIt"))
         .spacing(16)

@@ -28,7 +28,8 @@ struct PosterDialog {
   State<bool> busy{false};
 
   InvitePoster poster() const {
-    return {code, domain, fallbackDomain, &resolvePosterTheme(theme.get()), AuthI18n::normalizeLang(AuthI18n::currentLang())};
+    return {code, domain, fallbackDomain, &resolvePosterTheme(theme.get()),
+            AuthI18n::normalizeLang(AuthI18n::currentLang())};
   }
   QString fileName() const { return posterFileName(code, theme.get()); }
 };
@@ -51,7 +52,9 @@ Task<void> exportPoster(SharedDialog dialog, bool share) {
     const QString path = QDir::temp().filePath(dialog->fileName());
     replaceFile(path, png);
     const QString subject = serviceTextOr("inviteShareSubject", "Vesk");
-    tellShareOutcome(dialog->container, co_await dialog->container.get(shareSheetProvider).shareFile(path, "image/png", subject));
+    tellShareOutcome(
+        dialog->container,
+        co_await dialog->container.get(shareSheetProvider).shareFile(path, "image/png", subject));
     co_return;
   }
   const auto path = co_await dialog->container.get(fileDialogsProvider).saveFile(dialog->fileName(), "png");
@@ -65,9 +68,14 @@ View themeChip(const SharedDialog& dialog, const PosterThemeSpec& theme) {
   const Observable<bool> selected = [dialog, id = theme.id] { return dialog->theme.get() == id; };
   QList<Color> swatch;
   for (const Argb colour : theme.swatch) swatch.append(Color(colour));
-  const View dot = View(new Element).size(14).round().gradient(Gradient{swatch}).border(Color(0x29000000), 0.8);
-  const Text label = [key = theme.labelKey, fallback = theme.fallbackLabel] { return serviceTextOr(key, fallback); };
-  return row(dot, text(label).font(12.5, 500).weight([selected] { return selected.get() ? 700 : 500; })
+  const View dot =
+      View(new Element).size(14).round().gradient(Gradient{swatch}).border(Color(0x29000000), 0.8);
+  const Text label = [key = theme.labelKey, fallback = theme.fallbackLabel] {
+    return serviceTextOr(key, fallback);
+  };
+  return row(dot, text(label)
+                      .font(12.5, 500)
+                      .weight([selected] { return selected.get() ? 700 : 500; })
                       .color([selected] { return selected.get() ? kAccent : colors::onSurface; }))
       .spacing(6)
       .align(Align::center)
@@ -88,21 +96,31 @@ View preview(const SharedDialog& dialog) {
     painter.drawImage(area, picture.get());
   });
   const Observable<QString> look = [dialog] { return dialog->theme.get() + AuthI18n::langNotifier().get(); };
-  poster.element()->bind(look, [dialog, picture](const QString&) { picture.set(renderInvitePoster(dialog->poster())); });
-  return center(poster.size(kPreviewWidth, kPreviewWidth * 4 / 3).radius(8).clip().border(colors::outlineVariant))
+  poster.element()->bind(
+      look, [dialog, picture](const QString&) { picture.set(renderInvitePoster(dialog->poster())); });
+  return center(poster.size(kPreviewWidth, kPreviewWidth * 4 / 3)
+                    .radius(8)
+                    .clip()
+                    .border(colors::outlineVariant))
       .named("poster-canvas");
 }
 
 View posterDialog(const SharedDialog& dialog, const Close<>& close) {
   Views chips;
   for (const PosterThemeSpec& theme : posterThemes()) chips.append(themeChip(dialog, theme));
-  const View header = row(center(icon(icons::qrCode2, 18).color(kAccent)).size(32).radius(9).background(kAccent.opacity(0.12)),
+  const View header = row(center(icon(icons::qrCode2, 18).color(kAccent))
+                              .size(32)
+                              .radius(9)
+                              .background(kAccent.opacity(0.12)),
                           text(live("invPosterTitle"), Type::titleLarge).expand(),
                           iconButton(icons::close, TR(common.close), close).named("poster-close"))
                           .spacing(10)
                           .align(Align::center);
   const auto run = [dialog](bool share) {
-    return [dialog, share] { spawn(&dialog->container.get(overlaysProvider), [dialog, share] { return exportPoster(dialog, share); }); };
+    return [dialog, share] {
+      spawn(&dialog->container.get(overlaysProvider),
+            [dialog, share] { return exportPoster(dialog, share); });
+    };
   };
   const View buttons = row(outlinedButton(live("invPosterShareBtn"), run(true), {.icon = icons::share})
                                .disabledWhile(dialog->busy)
@@ -115,7 +133,8 @@ View posterDialog(const SharedDialog& dialog, const Close<>& close) {
                                .named("poster-save-btn")
                                .expand())
                            .spacing(10);
-  return scrollView(column(header, scrollView(row(chips).spacing(8), {.axis = Qt::Horizontal}), preview(dialog),
+  return scrollView(column(header, scrollView(row(chips).spacing(8), {.axis = Qt::Horizontal}),
+                           preview(dialog),
                            text(live("invPosterTip"), Type::caption).textAlign(Align::center), buttons)
                         .spacing(14)
                         .padding(18));
@@ -128,11 +147,15 @@ QString initialPosterTheme(const std::optional<QString>& stored, bool dark) {
   return dark ? "obsidian" : "dawn";
 }
 
-Task<void> showInvitePosterDialog(Container& container, QString code, QString domain, QString fallbackDomain) {
-  const auto dialog = std::make_shared<PosterDialog>(PosterDialog{container, code, domain, fallbackDomain, {}, {}});
-  dialog->theme.set(initialPosterTheme(container.get(sharedPreferencesProvider).getString(kPosterThemeKey), AppTheme::isDark()));
-  co_await container.get(overlaysProvider).showDialog<std::monostate>(
-      [dialog](const Close<>& close) { return posterDialog(dialog, close); }, {.maxWidth = 460, .maxHeight = 0.95, .radius = 22});
+Task<void> showInvitePosterDialog(Container& container, QString code, QString domain,
+                                  QString fallbackDomain) {
+  const auto dialog =
+      std::make_shared<PosterDialog>(PosterDialog{container, code, domain, fallbackDomain, {}, {}});
+  dialog->theme.set(initialPosterTheme(container.get(sharedPreferencesProvider).getString(kPosterThemeKey),
+                                       AppTheme::isDark()));
+  co_await container.get(overlaysProvider)
+      .showDialog<std::monostate>([dialog](const Close<>& close) { return posterDialog(dialog, close); },
+                                  {.maxWidth = 460, .maxHeight = 0.95, .radius = 22});
 }
 
 }  // namespace vesk

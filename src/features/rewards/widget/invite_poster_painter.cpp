@@ -117,8 +117,9 @@ void fillStroke(QPainter& painter, const QPainterPath& path, const QBrush& fill,
 QLinearGradient linear(QPointF from, QPointF to, const QList<Argb>& colors, QList<double> stops = {}) {
   QLinearGradient gradient(from, to);
   for (qsizetype index = 0; index < colors.size(); ++index) {
-    const double stop = stops.isEmpty() ? static_cast<double>(index) / std::max<qsizetype>(1, colors.size() - 1)
-                                        : stops[index];
+    const double stop = stops.isEmpty()
+                            ? static_cast<double>(index) / std::max<qsizetype>(1, colors.size() - 1)
+                            : stops[index];
     gradient.setColorAt(stop, argb(colors[index]));
   }
   return gradient;
@@ -149,7 +150,8 @@ void drawBrandMark(QPainter& painter, const PosterThemeSpec& theme, double x, do
   QPen pen(argb(theme.brandGlyphColor), std::max(0.095 * s, 2.4));
   pen.setCapStyle(Qt::RoundCap);
   const QPointF pivot(x + 0.16 * s, y + 0.5 * s);
-  for (const double radius : {0.21 * s, 0.39 * s}) painter.strokePath(clockwiseArc(pivot, radius, -46.8, 93.6), pen);
+  for (const double radius : {0.21 * s, 0.39 * s})
+    painter.strokePath(clockwiseArc(pivot, radius, -46.8, 93.6), pen);
   painter.setPen(Qt::NoPen);
   painter.setBrush(argb(theme.brandGlyphColor));
   circle(painter, {x + 0.74 * s, y + 0.5 * s}, 0.095 * s);
@@ -202,20 +204,25 @@ void drawMotif(QPainter& painter, const PosterThemeSpec& theme, double cardWidth
       painter.drawLine(QPointF(974, 56), QPointF(974, 546));
       break;
     case PosterMotif::luxury:
-      painter.drawPath(roundedRect(QRectF(QPointF(74, 76), QPointF(74 + cardWidth - 36, 76 + cardHeight - 38)), 32));
+      painter.drawPath(
+          roundedRect(QRectF(QPointF(74, 76), QPointF(74 + cardWidth - 36, 76 + cardHeight - 38)), 32));
       for (const double radius : {160.0, 260.0, 360.0}) {
         painter.drawPath(clockwiseArc({right - 20, 96}, radius, 81, 108));
       }
       break;
     case PosterMotif::orbital:
-      for (int index = 0; index < 3; ++index) circle(painter, {1004, 86 + 24.0 * index}, QList{200, 300, 410}[index]);
+      for (int index = 0; index < 3; ++index)
+        circle(painter, {1004, 86 + 24.0 * index}, QList{200, 300, 410}[index]);
       break;
     case PosterMotif::nebula: {
       rings({984, 116}, {190, 290, 400});
       painter.setPen(Qt::NoPen);
       painter.setBrush(argb(theme.motifColor));
-      for (const auto& [dx, dy, radius] : {std::tuple{740.0, 140.0, 3.5}, {860.0, 210.0, 2.5}, {680.0, 240.0, 2.2},
-                                          {910.0, 310.0, 3.2}, {790.0, 340.0, 2.0}}) {
+      for (const auto& [dx, dy, radius] : {std::tuple{740.0, 140.0, 3.5},
+                                           {860.0, 210.0, 2.5},
+                                           {680.0, 240.0, 2.2},
+                                           {910.0, 310.0, 3.2},
+                                           {790.0, 340.0, 2.0}}) {
         circle(painter, {56 + dx, 56 + dy}, radius);
       }
       break;
@@ -246,7 +253,10 @@ void drawQrMatrix(QPainter& painter, const PosterThemeSpec& theme, const QString
 class PosterPainting {
 public:
   PosterPainting(QPainter& painter, const InvitePoster& poster)
-      : m_painter(painter), m_poster(poster), m_theme(*poster.theme), m_texts(AuthI18n::forLang(poster.lang)) {}
+      : m_painter(painter),
+        m_poster(poster),
+        m_theme(*poster.theme),
+        m_texts(AuthI18n::forLang(poster.lang)) {}
 
   void paint() {
     background();
@@ -260,7 +270,8 @@ private:
   QString text(const QString& key) const { return m_texts.value(key, AuthI18n::forLang("zh").value(key)); }
 
   void background() {
-    m_painter.fillRect(QRectF(0, 0, W, H), linear({0, 0}, {0, H}, {m_theme.backgroundTop, m_theme.backgroundBottom}));
+    m_painter.fillRect(QRectF(0, 0, W, H),
+                       linear({0, 0}, {0, H}, {m_theme.backgroundTop, m_theme.backgroundBottom}));
     glow(m_painter, {W - 140, 120}, 580, m_theme.glowTopRight);
     glow(m_painter, {140, H - 120}, 540, m_theme.glowBottomLeft);
   }
@@ -283,19 +294,22 @@ private:
     dropShadow(m_painter, {120, 124, 74, 74}, 20, m_theme.brandShadowColor, 12);
     drawBrandMark(m_painter, m_theme, 120, 124, 74, 20);
     drawText(m_painter, {214, 126}, {.size = 42, .weight = 800, .height = 1.08}, m_theme.inkPrimary, "Vesk");
-    drawText(m_painter, {216, 174}, {.size = 19, .weight = 600, .spacing = 1.1}, m_theme.inkMuted, "GLOBAL NETWORK");
+    drawText(m_painter, {216, 174}, {.size = 19, .weight = 600, .spacing = 1.1}, m_theme.inkMuted,
+             "GLOBAL NETWORK");
 
     const Line badge = layoutLine(text("posterExclusiveBadge"), {.size = 21, .weight = 700});
     const QRectF pill(QPointF(960 - (badge.width + 40), 137), QPointF(960, 185));
     fillStroke(m_painter, roundedRect(pill, 24), argb(m_theme.badgeFill), m_theme.badgeBorder, 1.5);
-    paintLine(m_painter, badge, {pill.center().x() - badge.width / 2, pill.center().y() - badge.boxHeight() / 2},
+    paintLine(m_painter, badge,
+              {pill.center().x() - badge.width / 2, pill.center().y() - badge.boxHeight() / 2},
               argb(m_theme.badgeText));
 
     const Ink headline{.size = 60, .weight = 800, .height = 1.15};
     drawText(m_painter, {120, 240}, headline, m_theme.inkPrimary, text("posterH1"), 840);
     paintLine(m_painter, layoutLine(text("posterH2"), headline, 840), {120, 322},
               linear({120, 325}, {700, 325}, m_theme.headlineGradient));
-    drawText(m_painter, {120, 408}, {.size = 25, .weight = 500}, m_theme.inkSecondary, text("posterSub"), 840);
+    drawText(m_painter, {120, 408}, {.size = 25, .weight = 500}, m_theme.inkSecondary, text("posterSub"),
+             840);
   }
 
   void features() {
@@ -311,8 +325,10 @@ private:
       m_painter.fillPath(roundedRect(QRectF(QPointF(x + 22, 502), QPointF(x + 70, 550)), 14),
                          argb(m_theme.featureIconTileFill));
       drawFeatureIcon(m_painter, kind, m_theme.featureIconColor, x + 32, 512);
-      drawText(m_painter, {x + 22, 564}, {.size = 25, .weight = 700}, m_theme.inkPrimary, text(title), C - 36);
-      drawText(m_painter, {x + 22, 602}, {.size = 19.5, .weight = 500}, m_theme.inkMuted, text(subtitle), C - 36);
+      drawText(m_painter, {x + 22, 564}, {.size = 25, .weight = 700}, m_theme.inkPrimary, text(title),
+               C - 36);
+      drawText(m_painter, {x + 22, 602}, {.size = 19.5, .weight = 500}, m_theme.inkMuted, text(subtitle),
+               C - 36);
     }
   }
 
@@ -321,9 +337,10 @@ private:
   }
 
   void ticket() {
-    fillStroke(m_painter, roundedRect(QRectF(QPointF(120, 688), QPointF(960, 1314)), 32), argb(m_theme.ticketFill),
-               m_theme.ticketBorder, 2);
-    centred(712, layoutLine(text("posterUpperHint"), {.size = 22, .weight = 600, .spacing = 0.6}), m_theme.inkMuted);
+    fillStroke(m_painter, roundedRect(QRectF(QPointF(120, 688), QPointF(960, 1314)), 32),
+               argb(m_theme.ticketFill), m_theme.ticketBorder, 2);
+    centred(712, layoutLine(text("posterUpperHint"), {.size = 22, .weight = 600, .spacing = 0.6}),
+            m_theme.inkMuted);
     codeBox();
     centred(898, layoutLine(text("posterPerkText"), {.size = 22.5, .weight = 600}, 792), m_theme.perkText);
     tearLine();
@@ -343,7 +360,8 @@ private:
   void tearLine() {
     QPen dash(argb(m_theme.perforation), 2);
     m_painter.setPen(dash);
-    for (double x = 148; x < 932; x += 20) m_painter.drawLine(QPointF(x, 964), QPointF(std::min(x + 10, 932.0), 964));
+    for (double x = 148; x < 932; x += 20)
+      m_painter.drawLine(QPointF(x, 964), QPointF(std::min(x + 10, 932.0), 964));
     for (const auto& [x, start] : {std::pair{120.0, -90.0}, {960.0, 90.0}}) {
       m_painter.setPen(Qt::NoPen);
       m_painter.setBrush(argb(m_theme.cardFill));
@@ -358,14 +376,16 @@ private:
     fillStroke(m_painter, roundedRect(frame, 24), Qt::white, kQrFrame, 1.2);
     drawQrMatrix(m_painter, m_theme, m_poster.qrData());
 
-    drawText(m_painter, {460, 1026}, {.size = 33, .weight = 800}, m_theme.inkPrimary, text("posterScanQr"), 456);
-    drawText(m_painter, {460, 1080}, {.size = 23, .weight = 500}, m_theme.inkSecondary, text("posterShortLinkHint"),
+    drawText(m_painter, {460, 1026}, {.size = 33, .weight = 800}, m_theme.inkPrimary, text("posterScanQr"),
              456);
+    drawText(m_painter, {460, 1080}, {.size = 23, .weight = 500}, m_theme.inkSecondary,
+             text("posterShortLinkHint"), 456);
     const QRectF linkBox(QPointF(460, 1132), QPointF(916, 1200));
     fillStroke(m_painter, roundedRect(linkBox, 16), argb(m_theme.linkBoxFill), m_theme.linkBoxBorder, 1.2);
     const Line link = fitText(m_poster.bareLink(), {.weight = 700, .spacing = 0.4}, 420, 16, 26);
     paintLine(m_painter, link, {478, linkBox.center().y() - link.boxHeight() / 2}, argb(m_theme.linkText));
-    drawText(m_painter, {460, 1218}, {.size = 21, .weight = 500}, m_theme.inkMuted, text("posterPlatforms"), 456);
+    drawText(m_painter, {460, 1218}, {.size = 21, .weight = 500}, m_theme.inkMuted, text("posterPlatforms"),
+             456);
   }
 
   QPainter& m_painter;
@@ -390,7 +410,8 @@ QImage renderInvitePoster(const InvitePoster& poster) {
   image.setDotsPerMeterY(3780);
   image.fill(Qt::transparent);
   QPainter painter(&image);
-  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                         QPainter::SmoothPixmapTransform);
   painter.setLayoutDirection(Qt::LeftToRight);
   PosterPainting(painter, poster).paint();
   return image;

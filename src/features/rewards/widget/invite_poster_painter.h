@@ -1,5 +1,5 @@
-// The invitation poster: a ticket with the brand, the offer, the user's code, a QR code of the invite link and
-// the bare short link. One painter draws both the dialog's preview and the exported PNG, in image pixels.
+// The invitation poster: a ticket with the brand, the offer, the user's code, a QR code of the invite link
+// and the bare short link. One painter draws both the dialog's preview and the exported PNG, in image pixels.
 #pragma once
 
 #include <QImage>

@@ -33,10 +33,13 @@ View codeBox(const SharedScreen& screen) {
       text([screen] { return serviceText("invDefaultCodeLabel", {{"code", screen->info.get().inviteCode}}); },
            Type::caption)
           .visibleWhile([screen] { return screen->exclusive() && !screen->info.get().inviteCode.isEmpty(); });
-  return column(row(text(live("inviteYourCode"), Type::muted),
-                    text(live("invExclusiveBadge")).font(11, 700).color(kAccent).padding(8, 2).round()
-                        .background(kAccent.opacity(0.12))
-                        .visibleWhile(exclusive))
+  return column(row(text(live("inviteYourCode"), Type::muted), text(live("invExclusiveBadge"))
+                                                                   .font(11, 700)
+                                                                   .color(kAccent)
+                                                                   .padding(8, 2)
+                                                                   .round()
+                                                                   .background(kAccent.opacity(0.12))
+                                                                   .visibleWhile(exclusive))
                     .spacing(8)
                     .align(Align::center),
                 shown, defaultLine,
@@ -53,14 +56,19 @@ View codeBox(const SharedScreen& screen) {
       .radius(14)
       .background(kAccent.opacity(0.06))
       .onTap([screen] {
-        if (!screen->displayedCode().isEmpty()) copyTapped(screen->container, screen->displayedCode(), "inviteCodeCopied");
+        if (!screen->displayedCode().isEmpty())
+          copyTapped(screen->container, screen->displayedCode(), "inviteCodeCopied");
       })
       .named("invite-copy-code-box");
 }
 
 View linkBar(const SharedScreen& screen) {
   return row(icon(icons::link, 18).color(kAccent),
-             text([screen] { return screen->inviteLink(); }).maxLines(1).leftToRight().expand().named("inviteLink"),
+             text([screen] { return screen->inviteLink(); })
+                 .maxLines(1)
+                 .leftToRight()
+                 .expand()
+                 .named("inviteLink"),
              text(live("copyInviteLink")).font(12, 600).color(kAccent))
       .spacing(8)
       .align(Align::center)
@@ -75,29 +83,49 @@ View codeCard(const SharedScreen& screen) {
   Container& container = screen->container;
   const Text share = [screen] { return screen->shareText(); };
   const auto equal = [](View a, View b) { return row(a.expand(), b.expand()).spacing(10); };
-  return card(column(
-                  codeBox(screen), linkBar(screen), smartShareCopyBox(screen->scenario, screen->withLink, share),
-                  equal(filledButton(live("invCopyTplBtn"), [screen] {
-                          copyTapped(screen->container, screen->shareText(), "invShareCopied");
-                        }).background(kAccent).color(colors::white).named("invite-copy-tpl-btn"),
-                        outlinedButton(live("invSystemShareBtn"), [screen] {
-                          spawn(&screen->container.get(overlaysProvider), [screen] { return shareInvite(screen->container, screen->shareText()); });
-                        }, {.icon = icons::share}).named("invite-system-share-btn")),
-                  equal(outlinedButton(live("inviteTgBtn"), [screen] {
-                          spawn(&screen->container.get(overlaysProvider), [screen] { return shareToTelegram(screen->container, screen->displayedCode()); });
-                        }).named("invite-tg-share-btn"),
-                        outlinedButton(live("invPosterBtn"), [&container, screen] {
-                          showInvitePosterDialog(container, screen->displayedCode(), screen->info.get().domain,
-                                                 screen->fallbackDomain);
-                        }, {.icon = icons::qrCode2}).named("invite-open-poster-btn")))
-                  .spacing(14));
+  return card(
+      column(codeBox(screen), linkBar(screen), smartShareCopyBox(screen->scenario, screen->withLink, share),
+             equal(filledButton(
+                       live("invCopyTplBtn"),
+                       [screen] { copyTapped(screen->container, screen->shareText(), "invShareCopied"); })
+                       .background(kAccent)
+                       .color(colors::white)
+                       .named("invite-copy-tpl-btn"),
+                   outlinedButton(live("invSystemShareBtn"),
+                                  [screen] {
+                                    spawn(&screen->container.get(overlaysProvider), [screen] {
+                                      return shareInvite(screen->container, screen->shareText());
+                                    });
+                                  },
+                                  {.icon = icons::share})
+                       .named("invite-system-share-btn")),
+             equal(outlinedButton(live("inviteTgBtn"),
+                                  [screen] {
+                                    spawn(&screen->container.get(overlaysProvider), [screen] {
+                                      return shareToTelegram(screen->container, screen->displayedCode());
+                                    });
+                                  })
+                       .named("invite-tg-share-btn"),
+                   outlinedButton(live("invPosterBtn"),
+                                  [&container, screen] {
+                                    showInvitePosterDialog(container, screen->displayedCode(),
+                                                           screen->info.get().domain, screen->fallbackDomain);
+                                  },
+                                  {.icon = icons::qrCode2})
+                       .named("invite-open-poster-btn")))
+          .spacing(14));
 }
 
 View statTile(Icon symbol, Color tint, Text label, Text value, Observable<bool> highlight = false) {
   return column(center(icon(symbol, 15).color(tint)).size(28).round().background(tint.opacity(0.12)),
-                text(std::move(value)).font(17, 800).tabular().maxLines(1)
-                    .color([highlight] { return highlight.get() ? kAccent : colors::onSurface; }),
-                text(std::move(label)).font(11.5, 400).maxLines(1).textAlign(Align::center).color(colors::onSurfaceVariant))
+                text(std::move(value)).font(17, 800).tabular().maxLines(1).color([highlight] {
+                  return highlight.get() ? kAccent : colors::onSurface;
+                }),
+                text(std::move(label))
+                    .font(11.5, 400)
+                    .maxLines(1)
+                    .textAlign(Align::center)
+                    .color(colors::onSurfaceVariant))
       .spacing(6)
       .align(Align::center)
       .padding(10)
@@ -114,11 +142,14 @@ View statsCard(const SharedScreen& screen) {
   };
   const View revenue =
       column(text(figure([](const InviteInfo& info) {
-               return serviceText("inviteRevLine", {{"cny", yuanAmount(info.revenueCny)}, {"days", info.revenueBonusDays}});
+               return serviceText("inviteRevLine",
+                                  {{"cny", yuanAmount(info.revenueCny)}, {"days", info.revenueBonusDays}});
              })).font(12.5, 600),
-             progressBar(figure([](const InviteInfo& info) { return info.revenueProgress(); }), 5).color(kSuccess),
+             progressBar(figure([](const InviteInfo& info) { return info.revenueProgress(); }), 5)
+                 .color(kSuccess),
              text(figure([](const InviteInfo& info) {
-                    return serviceText("inviteRevNext", {{"gap", yuanAmount(info.revenueNextGapCny)}, {"step", info.revenueStepDays}});
+                    return serviceText("inviteRevNext", {{"gap", yuanAmount(info.revenueNextGapCny)},
+                                                         {"step", info.revenueStepDays}});
                   }),
                   Type::caption))
           .spacing(8)
@@ -126,29 +157,35 @@ View statsCard(const SharedScreen& screen) {
           .radius(12)
           .background(kSuccess.opacity(0.08))
           .visibleWhile(hasRevenue);
-  const View paidPill = text(figure([](const InviteInfo& info) { return serviceText("invPaidFriendsCount", {{"n", info.paidCount}}); }))
+  const View paidPill = text(figure([](const InviteInfo& info) {
+                          return serviceText("invPaidFriendsCount", {{"n", info.paidCount}});
+                        }))
                             .font(11.5, 600)
                             .color(kSuccess)
                             .padding(9, 3)
                             .round()
                             .background(kSuccess.opacity(0.12))
                             .visibleWhile([screen] { return screen->info.get().paidCount > 0; });
-  return card(column(
-                  row(text(live("invMyStatsTitle")).weight(700).expand(), paidPill).align(Align::center),
-                  row(statTile(icons::people, kBlue, live("inviteSuccessCount"),
-                               figure([](const InviteInfo& info) { return QString::number(info.invitedCount) + serviceText("invitePeople"); })),
-                      statTile(icons::trendingUp, kSuccess, [] { return serviceTextOr("inviteTotalReward", "累计收益"); },
-                               figure([dollars](const InviteInfo& info) { return dollars(info.totalEarnedUsdt); })),
-                      statTile(icons::accountBalanceWallet, kAccent, live("inviteAvailBalance"),
-                               figure([dollars](const InviteInfo& info) { return dollars(info.balanceUsdt); }),
-                               figure([](const InviteInfo& info) { return info.balanceUsdt > 0; })))
-                      .spacing(8)
-                      .align(Align::stretch),
-                  revenue,
-                  row(icon(icons::shield, 14).color(colors::onSurfaceVariant), text(live("inviteBalanceHint"), Type::caption).expand())
-                      .spacing(6)
-                      .align(Align::start))
-                  .spacing(12));
+  return card(
+      column(
+          row(text(live("invMyStatsTitle")).weight(700).expand(), paidPill).align(Align::center),
+          row(statTile(icons::people, kBlue, live("inviteSuccessCount"), figure([](const InviteInfo& info) {
+                         return QString::number(info.invitedCount) + serviceText("invitePeople");
+                       })),
+              statTile(
+                  icons::trendingUp, kSuccess, [] { return serviceTextOr("inviteTotalReward", "累计收益"); },
+                  figure([dollars](const InviteInfo& info) { return dollars(info.totalEarnedUsdt); })),
+              statTile(icons::accountBalanceWallet, kAccent, live("inviteAvailBalance"),
+                       figure([dollars](const InviteInfo& info) { return dollars(info.balanceUsdt); }),
+                       figure([](const InviteInfo& info) { return info.balanceUsdt > 0; })))
+              .spacing(8)
+              .align(Align::stretch),
+          revenue,
+          row(icon(icons::shield, 14).color(colors::onSurfaceVariant),
+              text(live("inviteBalanceHint"), Type::caption).expand())
+              .spacing(6)
+              .align(Align::start))
+          .spacing(12));
 }
 
 View customCodeSection(const SharedScreen& screen) {
@@ -156,7 +193,8 @@ View customCodeSection(const SharedScreen& screen) {
     if (!screen->eligible.get()) {
       const qint64 remaining = screen->remaining.get();
       const qint64 done = std::clamp<qint64>(5 - remaining, 0, 5);
-      const QString line = remaining < 1 ? serviceText("invite_need5") : serviceText("inviteUnlockProgress", {{"n", remaining}});
+      const QString line = remaining < 1 ? serviceText("invite_need5")
+                                         : serviceText("inviteUnlockProgress", {{"n", remaining}});
       return card(column(row(icon(icons::autoAwesome.outlined(), 18).color(colors::onSurfaceVariant),
                              text(serviceText("setCustomCode")).weight(700).expand(),
                              row(icon(icons::lock, 12), text(QString("%1 / 5").arg(done)).font(11.5, 600))
@@ -166,33 +204,48 @@ View customCodeSection(const SharedScreen& screen) {
                                  .background(colors::surfaceContainerHigh))
                              .spacing(8)
                              .align(Align::center),
-                         text(line, Type::muted), progressBar(static_cast<double>(done) / 5, 5).color(kAccent))
+                         text(line, Type::muted),
+                         progressBar(static_cast<double>(done) / 5, 5).color(kAccent))
                       .spacing(10));
     }
     const Action submit = [screen] {
       spawn(&screen->container.get(overlaysProvider), [screen] { return screen->submitCustomCode(); });
     };
-    const View field = appTextField(screen->input, {.hint = live("customCodeHint"), .maxLength = 20, .onSubmit = submit})
-                           .disabledWhile(screen->submitting)
-                           .named("customCodeField")
-                           .expand();
-    const View button = appButton([] { return serviceTextOr("setCustomCode", "设置"); }, submit, AppButtonVariant::secondary)
-                            .disabledWhile(screen->submitting)
-                            .named("setCustomCode");
-    const View current = row(column(text([screen] { return screen->customCode.get(); }).font(16, 800).letterSpacing(1).color(kAccent),
-                                    text([screen] { return screen->customLink(); }, Type::caption).leftToRight())
-                                 .spacing(2)
-                                 .expand(),
-                             iconButton(icons::contentCopy, live("copyInviteLink"), [screen] {
-                               copyWithToast(screen->container, screen->customLink(), serviceText("inviteCodeCopied"));
-                             }))
-                             .align(Align::center)
-                             .padding(12)
-                             .radius(12)
-                             .background(kAccent.opacity(0.08))
-                             .visibleWhile([screen] { return !screen->customCode.get().isEmpty(); });
-    return card(column(row(icon(icons::autoAwesome, 18).color(kAccent), text(serviceText("setCustomCode")).weight(700).color(kAccent).expand(),
-                           text(live("invUnlockedBadge")).font(11.5, 600).color(kSuccess).padding(9, 3).round().background(kSuccess.opacity(0.12)))
+    const View field =
+        appTextField(screen->input, {.hint = live("customCodeHint"), .maxLength = 20, .onSubmit = submit})
+            .disabledWhile(screen->submitting)
+            .named("customCodeField")
+            .expand();
+    const View button =
+        appButton([] { return serviceTextOr("setCustomCode", "设置"); }, submit, AppButtonVariant::secondary)
+            .disabledWhile(screen->submitting)
+            .named("setCustomCode");
+    const View current =
+        row(column(text([screen] { return screen->customCode.get(); })
+                       .font(16, 800)
+                       .letterSpacing(1)
+                       .color(kAccent),
+                   text([screen] { return screen->customLink(); }, Type::caption).leftToRight())
+                .spacing(2)
+                .expand(),
+            iconButton(icons::contentCopy, live("copyInviteLink"),
+                       [screen] {
+                         copyWithToast(screen->container, screen->customLink(),
+                                       serviceText("inviteCodeCopied"));
+                       }))
+            .align(Align::center)
+            .padding(12)
+            .radius(12)
+            .background(kAccent.opacity(0.08))
+            .visibleWhile([screen] { return !screen->customCode.get().isEmpty(); });
+    return card(column(row(icon(icons::autoAwesome, 18).color(kAccent),
+                           text(serviceText("setCustomCode")).weight(700).color(kAccent).expand(),
+                           text(live("invUnlockedBadge"))
+                               .font(11.5, 600)
+                               .color(kSuccess)
+                               .padding(9, 3)
+                               .round()
+                               .background(kSuccess.opacity(0.12)))
                            .spacing(8)
                            .align(Align::center),
                        row(field, button).spacing(8).align(Align::center),
@@ -206,8 +259,8 @@ View content(const SharedScreen& screen) {
   const View body = dynamic([screen, &container] {
     AuthI18n::t();
     const InviteInfo info = screen->info.get();
-    return column(inviteHeroCard(), codeCard(screen), statsCard(screen), milestoneTrackCard(info.qualifiedCount),
-                  customCodeSection(screen),
+    return column(inviteHeroCard(), codeCard(screen), statsCard(screen),
+                  milestoneTrackCard(info.qualifiedCount), customCodeSection(screen),
                   info.recentInvites.isEmpty() ? View() : recentInvitesCard(info.recentInvites),
                   howItWorksCard([&container] { showInviteRulesDialog(container); }))
         .spacing(14);
@@ -223,7 +276,8 @@ View inviteRewardsPage(const PageContext& context) {
   const View body = stack(center(spinner(32)).visibleWhile(screen->loading),
                           content(screen).visibleWhile(screen->loading.map(std::logical_not())));
   body.element()->bind(AuthI18n::langNotifier(), [screen](const QString&) {
-    spawn(&screen->container.get(overlaysProvider), [screen] { return screen->load(screen->info.get().inviteCode.isEmpty()); });
+    spawn(&screen->container.get(overlaysProvider),
+          [screen] { return screen->load(screen->info.get().inviteCode.isEmpty()); });
   });
   const View rules = textButton(live("inviteRulesTitle"), [&container] { showInviteRulesDialog(container); },
                                 {.icon = icons::helpOutline})

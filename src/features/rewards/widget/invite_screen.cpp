@@ -29,8 +29,8 @@ QString InviteScreen::customLink() const {
 }
 
 QString InviteScreen::shareText() const {
-  return buildInviteShareCopy(displayedCode(), info.get().domain, withLink.get(), AuthI18n::t(), scenario.get(),
-                              fallbackDomain);
+  return buildInviteShareCopy(displayedCode(), info.get().domain, withLink.get(), AuthI18n::t(),
+                              scenario.get(), fallbackDomain);
 }
 
 Task<void> InviteScreen::load(bool showSpinner) {
@@ -73,8 +73,9 @@ Task<void> InviteScreen::submitCustomCode() {
   error.set({});
   submitting.set(true);
   Invitations& invitations = container.get(invitationsProvider);
-  const ServiceResult reply = co_await (customCode.get().isEmpty() ? invitations.setCustomInviteCode(code)
-                                                                   : invitations.changeCustomInviteCode(code));
+  const ServiceResult reply =
+      co_await (customCode.get().isEmpty() ? invitations.setCustomInviteCode(code)
+                                           : invitations.changeCustomInviteCode(code));
   submitting.set(false);
   if (!reply) co_return error.set(customCodeErrorText(AuthI18n::t(), reply.error().detail));
   const QString stored = looseField<QString>(field(*reply, "custom"), "code").value_or(code);

@@ -30,15 +30,18 @@ QString encoded(const QString& text) {
 View smartShareCopyBox(State<int> scenario, State<bool> withLink, Text shareText) {
   Views scenarios;
   for (int index = 0; index < 3; ++index) {
-    scenarios.append(sharePill(live(QString("invTplT%1").arg(index + 1)), [scenario, index] { return scenario.get() == index; },
-                               kAccent, QString("invite-scenario-%1").arg(index), [scenario, index] { scenario.set(index); }));
+    scenarios.append(sharePill(
+        live(QString("invTplT%1").arg(index + 1)), [scenario, index] { return scenario.get() == index; },
+        kAccent, QString("invite-scenario-%1").arg(index), [scenario, index] { scenario.set(index); }));
   }
   const View modes = wrap(sharePill(live("invModeSafe"), withLink.map(std::logical_not()), kSuccess,
                                     "invite-mode-safe", [withLink] { withLink.set(false); }),
                           sharePill(live("invModeLink"), withLink, kAccent, "invite-mode-link",
                                     [withLink] { withLink.set(true); }))
                          .spacing(8);
-  const Text modeHint = [withLink] { return serviceText(withLink.get() ? "invModeHintLink" : "invModeHintSafe"); };
+  const Text modeHint = [withLink] {
+    return serviceText(withLink.get() ? "invModeHintLink" : "invModeHintSafe");
+  };
   return column(wrap(scenarios).spacing(8), modes,
                 tintedBox(selectableText(std::move(shareText)).named("invite-share-preview-text")),
                 text(modeHint, Type::caption))
@@ -56,8 +59,9 @@ void tellShareOutcome(Container& container, const ShareOutcome& outcome) {
 }
 
 Task<void> shareInvite(Container& container, QString shareText) {
-  tellShareOutcome(container,
-                   co_await container.get(shareSheetProvider).shareText(shareText, serviceText("inviteShareSubject")));
+  tellShareOutcome(
+      container,
+      co_await container.get(shareSheetProvider).shareText(shareText, serviceText("inviteShareSubject")));
 }
 
 Task<void> shareToTelegram(Container& container, QString code) {
@@ -68,7 +72,8 @@ Task<void> shareToTelegram(Container& container, QString code) {
   UriUtils& launcher = container.get(uriUtilsProvider);
   if (co_await launcher.tryLaunch(QUrl("tg://msg_url?" + query))) co_return;
   if (!deployment.telegramHosts.isEmpty() &&
-      co_await launcher.tryLaunch(QUrl("https://" + deployment.telegramHosts.first() + "/share/url?" + query))) {
+      co_await launcher.tryLaunch(
+          QUrl("https://" + deployment.telegramHosts.first() + "/share/url?" + query))) {
     co_return;
   }
   co_await shareInvite(container, message + "\n" + botLink);

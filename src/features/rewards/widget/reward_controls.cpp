@@ -9,13 +9,23 @@ namespace vesk {
 namespace {
 
 Icon taskIcon(const QString& code) {
-  static const QMap<QString, Icon> glyphs{
-      {"share", icons::share},           {"video", icons::share},          {"calendar", icons::eventAvailable},
-      {"calendar-check", icons::eventAvailable}, {"smartphone", icons::smartphone}, {"download", icons::smartphone},
-      {"user-plus", icons::personAdd},   {"users", icons::forum},          {"chat", icons::forum},
-      {"telegram", icons::forum},        {"x", icons::alternateEmail},     {"repost", icons::repeat},
-      {"refresh-cw", icons::repeat},     {"heart", icons::repeat},         {"gauge", icons::speed},
-      {"star", icons::star},             {"gift", icons::cardGiftcard}};
+  static const QMap<QString, Icon> glyphs{{"share", icons::share},
+                                          {"video", icons::share},
+                                          {"calendar", icons::eventAvailable},
+                                          {"calendar-check", icons::eventAvailable},
+                                          {"smartphone", icons::smartphone},
+                                          {"download", icons::smartphone},
+                                          {"user-plus", icons::personAdd},
+                                          {"users", icons::forum},
+                                          {"chat", icons::forum},
+                                          {"telegram", icons::forum},
+                                          {"x", icons::alternateEmail},
+                                          {"repost", icons::repeat},
+                                          {"refresh-cw", icons::repeat},
+                                          {"heart", icons::repeat},
+                                          {"gauge", icons::speed},
+                                          {"star", icons::star},
+                                          {"gift", icons::cardGiftcard}};
   return glyphs.value(code, icons::star);
 }
 
@@ -33,7 +43,8 @@ void copyWithToast(Container& container, const QString& text, const QString& not
 
 Task<void> openLink(Container& container, QString url, QString failureText) {
   const QUrl link = QUrl::fromUserInput(url.trimmed());
-  if (!link.isValid() || url.trimmed().isEmpty() || !co_await container.get(uriUtilsProvider).tryLaunch(link)) {
+  if (!link.isValid() || url.trimmed().isEmpty() ||
+      !co_await container.get(uriUtilsProvider).tryLaunch(link)) {
     toast(container, failureText);
   }
 }
@@ -69,9 +80,10 @@ View miniButton(Text label, Action action, bool primary) {
 }
 
 View inputField(State<QString> value, Text hint, const QString& name) {
-  return textField(std::move(value), {.hint = std::move(hint)},
-                   FieldColors{.fill = Color(0xFFF6F7F9, 0xFF23262D), .border = colors::outlineVariant,
-                               .focus = kAccent})
+  return textField(
+             std::move(value), {.hint = std::move(hint)},
+             FieldColors{
+                 .fill = Color(0xFFF6F7F9, 0xFF23262D), .border = colors::outlineVariant, .focus = kAccent})
       .named(name);
 }
 

@@ -11,21 +11,23 @@ namespace {
 Task<bool> confirmRedemption(Container& container, const Json& reward) {
   const QString question = taskText(
       "redeemConfirm", {{"cost", wholeOf(reward, "cost_points")}, {"title", textOf(reward, "title")}});
-  const auto sure = co_await container.get(overlaysProvider).showDialog<bool>([question](const Close<bool>& close) {
-    return dialog({}, text(question),
-                  {textButton(taskText("cancel"), close.with(false)).named("cancelRedeem"),
-                   filledButton(taskText("confirm"), close.with(true))
-                       .background(kAccent)
-                       .color(colors::white)
-                       .named("confirmRedeem")});
-  });
+  const auto sure =
+      co_await container.get(overlaysProvider).showDialog<bool>([question](const Close<bool>& close) {
+        return dialog({}, text(question),
+                      {textButton(taskText("cancel"), close.with(false)).named("cancelRedeem"),
+                       filledButton(taskText("confirm"), close.with(true))
+                           .background(kAccent)
+                           .color(colors::white)
+                           .named("confirmRedeem")});
+      });
   co_return sure.value_or(false);
 }
 
 Task<void> redeem(Container& container, Json reward, State<bool> busy, Close<bool> close) {
   if (!co_await confirmRedemption(container, reward)) co_return;
   busy.set(true);
-  const ServiceResult result = co_await container.get(taskServiceProvider).redeemReward(textOf(reward, "key"));
+  const ServiceResult result =
+      co_await container.get(taskServiceProvider).redeemReward(textOf(reward, "key"));
   busy.set(false);
   if (!close.isOpen()) co_return;
   if (!result) {
@@ -41,13 +43,17 @@ View rewardRow(Container& container, qint64 points, const Json& reward, const St
                const Close<bool>& close) {
   const qint64 cost = wholeOf(reward, "cost_points");
   const bool affordable = points >= cost;
-  const View button = filledButton(taskText(affordable ? "redeem2" : "insufficient"), [&container, reward, busy, close] {
-                        spawn(close.lifetime(), [&container, reward, busy, close] { return redeem(container, reward, busy, close); });
-                      })
-                          .background([busy, affordable] { return affordable && !busy.get() ? kAccent : Color(0xFFBDBDBD); })
-                          .color(colors::white)
-                          .disabledWhile([busy, affordable] { return !affordable || busy.get(); })
-                          .named("redeem_" + textOf(reward, "key"));
+  const View button =
+      filledButton(taskText(affordable ? "redeem2" : "insufficient"),
+                   [&container, reward, busy, close] {
+                     spawn(close.lifetime(), [&container, reward, busy, close] {
+                       return redeem(container, reward, busy, close);
+                     });
+                   })
+          .background([busy, affordable] { return affordable && !busy.get() ? kAccent : Color(0xFFBDBDBD); })
+          .color(colors::white)
+          .disabledWhile([busy, affordable] { return !affordable || busy.get(); })
+          .named("redeem_" + textOf(reward, "key"));
   return row(column(text(textOf(reward, "title")).weight(700),
                     text(QString::number(cost) + " " + taskText("points"), Type::caption))
                  .spacing(2)
@@ -80,9 +86,11 @@ View shopSheet(Container& container, qint64 points, const QList<Json>& rewards, 
 }  // namespace
 
 Task<bool> showRewardShopSheet(Container& container, qint64 points, QList<Json> rewards) {
-  const auto redeemed = co_await container.get(overlaysProvider).showSheet<bool>(
-      [&](const Close<bool>& close) { return shopSheet(container, points, rewards, close); },
-      {.maxWidth = 100000, .dragHandle = true});
+  const auto redeemed =
+      co_await container.get(overlaysProvider)
+          .showSheet<bool>(
+              [&](const Close<bool>& close) { return shopSheet(container, points, rewards, close); },
+              {.maxWidth = 100000, .dragHandle = true});
   co_return redeemed.value_or(false);
 }
 

@@ -20,7 +20,8 @@ ScreenshotFile prepareScreenshot(const QString& path) {
   const QDir folder(QDir::temp().filePath("vesk-screenshots"));
   QDir().mkpath(folder.path());
   const QString copy = folder.filePath(QFileInfo(path).completeBaseName() + ".png");
-  if (scaled.isNull() || !scaled.save(copy, "PNG")) throw StateError("Could not scale " + QFileInfo(path).fileName());
+  if (scaled.isNull() || !scaled.save(copy, "PNG"))
+    throw StateError("Could not scale " + QFileInfo(path).fileName());
   return {path, copy};
 }
 

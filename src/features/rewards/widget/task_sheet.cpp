@@ -24,7 +24,9 @@ struct Sheet {
         close(std::move(close)),
         platform(looseField<QStringList>(params, "platforms").value_or(QStringList()).value(0)) {}
 
-  QString mode() const { return textOf(task, "verify_mode").isEmpty() ? "none" : textOf(task, "verify_mode"); }
+  QString mode() const {
+    return textOf(task, "verify_mode").isEmpty() ? "none" : textOf(task, "verify_mode");
+  }
   QString xTarget() const {
     const QString target = textOf(params, "x_target");
     return target.isEmpty() ? container.get(deploymentProvider).xAccount : target;
@@ -33,7 +35,8 @@ struct Sheet {
   QString inviteLink() const { return textOf(params, "invite_link").trimmed(); }
   QList<Json> templates() const { return objectsIn(field(params, "reply_templates")); }
   bool isReplyTask() const {
-    return mode() == "link_screenshot" && (!inviteCode().isEmpty() || !inviteLink().isEmpty() || !templates().isEmpty());
+    return mode() == "link_screenshot" &&
+           (!inviteCode().isEmpty() || !inviteLink().isEmpty() || !templates().isEmpty());
   }
   QStringList linkPlatforms() const {
     return looseField<QStringList>(params, "link_platforms").value_or(QStringList{"reddit", "x"});
@@ -118,8 +121,9 @@ Task<void> verifyX(SharedSheet sheet, bool repost) {
   TaskService& service = sheet->container.get(taskServiceProvider);
   // A numeric post id stays exactly as the service wrote it.
   const Json& tweet = field(sheet->params, "x_tweet_id");
-  const ServiceResult result = co_await (repost ? service.verifyXRepost(handle, tweet.is_null() ? QString() : toText(tweet))
-                                                : service.verifyXFollow(handle));
+  const ServiceResult result =
+      co_await (repost ? service.verifyXRepost(handle, tweet.is_null() ? QString() : toText(tweet))
+                       : service.verifyXFollow(handle));
   sheet->busy.set(false);
   if (!sheet->close.isOpen()) co_return;
   if (!result) co_return sheet->message.set(taskErrorText(result.error()));
@@ -147,7 +151,8 @@ View goButton(const SharedSheet& sheet, const QString& label, Color fill = kAcce
   const Json& target = field(sheet->params, "target_url");
   if (target.is_null()) return {};
   const QString url = toText(target);
-  return primaryButton(label, [sheet, url] { openLink(sheet->container, url, taskText("openFail")); }, false, fill)
+  return primaryButton(
+             label, [sheet, url] { openLink(sheet->container, url, taskText("openFail")); }, false, fill)
       .named("goTask");
 }
 
@@ -165,7 +170,9 @@ View submitButton(const SharedSheet& sheet) {
 }
 
 View picker(const SharedSheet& sheet, const QString& labelKey) {
-  const Observable<QString> file = [sheet] { return sheet->shot.get() ? sheet->shot.get()->shownPath : QString(); };
+  const Observable<QString> file = [sheet] {
+    return sheet->shot.get() ? sheet->shot.get()->shownPath : QString();
+  };
   return shotPicker(file, run(sheet, pickShot), taskText(labelKey));
 }
 
@@ -181,14 +188,17 @@ View replySteps(const SharedSheet& sheet) {
     steps.append(stepHeader(++number, taskText("step1Copy")));
     steps.append(inviteCodeAndLinkBar(sheet->container, sheet->inviteCode(), sheet->inviteLink()));
     if (!sheet->templates().isEmpty()) {
-      const Observable<bool> linkMode = [sheet] { return sheet->linkPlatforms().contains(sheet->platform.get()); };
+      const Observable<bool> linkMode = [sheet] {
+        return sheet->linkPlatforms().contains(sheet->platform.get());
+      };
       steps.append(replyTemplates(sheet->container, sheet->templates(), sheet->templateIndex, linkMode));
     }
   }
   const QList<Json> materials = objectsIn(field(sheet->params, "materials"));
   if (!materials.isEmpty()) {
     steps.append(text(taskText("dlPublish")).weight(700));
-    for (int index = 0; index < materials.size(); ++index) steps.append(materialRow(sheet->container, materials[index], index));
+    for (int index = 0; index < materials.size(); ++index)
+      steps.append(materialRow(sheet->container, materials[index], index));
   }
   const QStringList platforms = looseField<QStringList>(sheet->params, "platforms").value_or(QStringList());
   if (!platforms.isEmpty()) {
@@ -207,7 +217,8 @@ View actionArea(const SharedSheet& sheet) {
   const QString label = textOf(sheet->params, "target_label");
   if (mode == "link_screenshot") return replySteps(sheet);
   if (mode == "screenshot") {
-    return column(goButton(sheet, taskText("go", {{"what", label.isEmpty() ? taskText("finish") : label}}) + " ›"),
+    return column(goButton(sheet,
+                           taskText("go", {{"what", label.isEmpty() ? taskText("finish") : label}}) + " ›"),
                   hint("afterUpload"), picker(sheet, "uploadShotGeneric"), submitButton(sheet))
         .spacing(10);
   }
@@ -218,24 +229,28 @@ View actionArea(const SharedSheet& sheet) {
   }
   const View handleField = inputField(sheet->handle, "@your_handle", "xHandle");
   if (mode == "x_follow") {
-    return column(goButton(sheet, taskText("xGoto", {{"h", sheet->xTarget()}}), kXBlack), hint("xHint"), handleField,
+    return column(goButton(sheet, taskText("xGoto", {{"h", sheet->xTarget()}}), kXBlack), hint("xHint"),
+                  handleField,
                   actionButton(sheet, taskText("xVerify"), [](SharedSheet s) { return verifyX(s, false); }))
         .spacing(10);
   }
   if (mode == "x_repost") {
-    if (field(sheet->params, "x_exhausted") == Json(true)) return hint("xrExhausted").textAlign(Align::center);
+    if (field(sheet->params, "x_exhausted") == Json(true))
+      return hint("xrExhausted").textAlign(Align::center);
     const QString tweet = textOf(sheet->params, "x_tweet_text");
-    return column(tweet.isEmpty() ? View() : tintedBox(text(tweet)), goButton(sheet, taskText("xrGoto"), kXBlack),
-                  hint("xrHint"), handleField,
+    return column(tweet.isEmpty() ? View() : tintedBox(text(tweet)),
+                  goButton(sheet, taskText("xrGoto"), kXBlack), hint("xrHint"), handleField,
                   actionButton(sheet, taskText("xrVerify"), [](SharedSheet s) { return verifyX(s, true); }))
         .spacing(10);
   }
   if (mode == "tg_member") {
-    return column(hint("tgHint"), actionButton(sheet, "✈️ " + taskText("tgVerify"), tgVerify, kTelegramBlue),
-                  outlinedButton(taskText("tgRefresh"), sheet->close.with(true)).fullWidth().named("tgRefresh"))
+    return column(
+               hint("tgHint"), actionButton(sheet, "✈️ " + taskText("tgVerify"), tgVerify, kTelegramBlue),
+               outlinedButton(taskText("tgRefresh"), sheet->close.with(true)).fullWidth().named("tgRefresh"))
         .spacing(10);
   }
-  if (QStringList{"condition", "none", "auto"}.contains(mode)) return actionButton(sheet, taskText("claim"), submit);
+  if (QStringList{"condition", "none", "auto"}.contains(mode))
+    return actionButton(sheet, taskText("claim"), submit);
   return hint("unsupported");
 }
 
@@ -247,12 +262,12 @@ View chips(const SharedSheet& sheet) {
   Views items;
   if (const Json& vip = field(params, "invite_vip"); vip.is_object()) {
     items.append(pill("🎁 " + taskText("vipShort", {{"n", wholeOf(vip, "min_invites", 5)},
-                                                   {"min", wholeOf(vip, "min_days", 7)},
-                                                   {"max", wholeOf(vip, "max_days", 90)}})));
+                                                    {"min", wholeOf(vip, "min_days", 7)},
+                                                    {"max", wholeOf(vip, "max_days", 90)}})));
   } else if (const Json& bonus = field(params, "bonus"); bonus.is_object()) {
     items.append(pill("🔥 " + taskText("bonusShort", {{"likes", wholeOf(bonus, "per_likes", 100)},
-                                                     {"pts", wholeOf(bonus, "points")},
-                                                     {"cap", wholeOf(bonus, "cap", 2000)}})));
+                                                      {"pts", wholeOf(bonus, "points")},
+                                                      {"cap", wholeOf(bonus, "cap", 2000)}})));
   }
   if (const Json& commission = field(params, "commission"); commission.is_object()) {
     const View bar = View(new Element).width(3).background(kAccent);
@@ -283,11 +298,17 @@ View tutorial(const SharedSheet& sheet) {
 
 View header(const SharedSheet& sheet) {
   const Json& task = sheet->task;
-  const View pointsPill = text(pointsLabel(task) + " " + taskText("points")).font(12, 700).color(kAccent)
-                              .padding(8, 3).round().background(Color(0x14FF4F00));
+  const View pointsPill = text(pointsLabel(task) + " " + taskText("points"))
+                              .font(12, 700)
+                              .color(kAccent)
+                              .padding(8, 3)
+                              .round()
+                              .background(Color(0x14FF4F00));
   return row(iconBox(textOf(task, "icon"), 50),
              column(text(textOf(task, "title"), Type::titleLarge),
-                    row(pointsPill, text(metaLine(task), Type::caption).expand()).spacing(8).align(Align::center))
+                    row(pointsPill, text(metaLine(task), Type::caption).expand())
+                        .spacing(8)
+                        .align(Align::center))
                  .spacing(6)
                  .expand())
       .spacing(12)
@@ -298,9 +319,14 @@ View taskSheet(const SharedSheet& sheet) {
   return dynamic([sheet] {
     AuthI18n::langNotifier().get();
     const QString description = textOf(sheet->task, "description");
-    Views parts{header(sheet), description.isEmpty() ? View() : text(description), chips(sheet), tutorial(sheet),
+    Views parts{header(sheet),
+                description.isEmpty() ? View() : text(description),
+                chips(sheet),
+                tutorial(sheet),
                 isFull(sheet->task) ? tintedBox(hint("periodFull")) : actionArea(sheet),
-                text(sheet->message).font(12, 500).color(kAccent).visibleWhile([sheet] { return !sheet->message.get().isEmpty(); })};
+                text(sheet->message).font(12, 500).color(kAccent).visibleWhile([sheet] {
+                  return !sheet->message.get().isEmpty();
+                })};
     if (!sheet->own.isEmpty()) {
       parts.append(text(taskText("reviewProgress")).weight(700));
       for (const Json& submission : sheet->own) parts.append(submissionRow(submission));
@@ -312,11 +338,13 @@ View taskSheet(const SharedSheet& sheet) {
 }  // namespace
 
 Task<bool> showTaskSheet(Container& container, Json task, Json submissions) {
-  const auto accepted = co_await container.get(overlaysProvider).showSheet<bool>(
-      [&](const Close<bool>& close) {
-        return taskSheet(std::make_shared<Sheet>(container, task, submissions, close));
-      },
-      {.maxWidth = 640, .dragHandle = true});
+  const auto accepted =
+      co_await container.get(overlaysProvider)
+          .showSheet<bool>(
+              [&](const Close<bool>& close) {
+                return taskSheet(std::make_shared<Sheet>(container, task, submissions, close));
+              },
+              {.maxWidth = 640, .dragHandle = true});
   co_return accepted.value_or(false);
 }
 

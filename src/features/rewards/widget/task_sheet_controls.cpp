@@ -12,24 +12,29 @@ constexpr int kSideBySide = 460;
 const Color kGreyBox(0xFFF4F5F7, 0xFF23262D);
 
 View codeBox(Container& container, const QString& code, bool fullWidth) {
-  const View box = row(text(taskText("invCodeLbl"), Type::caption),
-                       fullWidth ? text(code).weight(700).monospace().maxLines(1).expand() : text(code).weight(700).monospace().maxLines(1),
-                       miniButton(taskText("copyCode"), [&container, code] {
-                         copyWithToast(container, code, taskText("codeCopied"));
-                       }, true).named("copyCode"))
-                       .spacing(8)
-                       .align(Align::center);
+  const View box =
+      row(text(taskText("invCodeLbl"), Type::caption),
+          fullWidth ? text(code).weight(700).monospace().maxLines(1).expand()
+                    : text(code).weight(700).monospace().maxLines(1),
+          miniButton(
+              taskText("copyCode"),
+              [&container, code] { copyWithToast(container, code, taskText("codeCopied")); }, true)
+              .named("copyCode"))
+          .spacing(8)
+          .align(Align::center);
   return tintedBox(box, Color(0x14FF4F00)).padding(10, 6);
 }
 
 View linkBox(Container& container, const QString& link, bool primary) {
-  return tintedBox(row(text(link).monospace().maxLines(1).expand(),
-                       miniButton(taskText("copyLink"), [&container, link] {
-                         copyWithToast(container, link, taskText("invCopied"));
-                       }, primary).named("copyLink"))
-                       .spacing(8)
-                       .align(Align::center),
-                   kGreyBox)
+  return tintedBox(
+             row(text(link).monospace().maxLines(1).expand(),
+                 miniButton(
+                     taskText("copyLink"),
+                     [&container, link] { copyWithToast(container, link, taskText("invCopied")); }, primary)
+                     .named("copyLink"))
+                 .spacing(8)
+                 .align(Align::center),
+             kGreyBox)
       .padding(10, 6);
 }
 
@@ -60,7 +65,8 @@ Brand brandOf(const QString& code) {
   if (code == "x") return {Color(0xFF111318), "𝕏"};
   if (code == "youtube") return {Color(0xFFFF0000), {}, icons::playArrow};
   if (code == "xiaohongshu") return {Color(0xFFFF2442), "小红书"};
-  if (code == "douyin" || code == "tiktok") return {Color(0xFF161823), {}, icons::musicNote, Color(0xFF25F4EE)};
+  if (code == "douyin" || code == "tiktok")
+    return {Color(0xFF161823), {}, icons::musicNote, Color(0xFF25F4EE)};
   if (code == "bilibili") return {Color(0xFF00AEEC), {}, icons::tv};
   if (code == "instagram") return {Color(0xFFDD2A7B), {}, icons::photoCamera.outlined()};
   if (code == "kuaishou") return {Color(0xFFFF4906), {}, icons::videocam};
@@ -75,15 +81,16 @@ View platformTile(const QString& code, State<QString> selected) {
                          .background(kAccent)
                          .at(Qt::AlignTop | Qt::AlignRight)
                          .visibleWhile(chosen);
-  const View tile = row(platformBrandIcon(code), text(platformShortLabel(code)).weight(700).maxLines(1).expand())
-                        .spacing(6)
-                        .align(Align::center)
-                        .padding(10, 9)
-                        .radius(10)
-                        .background([chosen] { return chosen.get() ? Color(0x14FF4F00) : kGreyBox; })
-                        .border([chosen] { return chosen.get() ? kAccent : colors::outlineVariant; },
-                                [chosen] { return chosen.get() ? 1.5 : 1.0; })
-                        .color([chosen] { return chosen.get() ? Color(0xFFC2410C, 0xFFFFB088) : colors::onSurface; });
+  const View tile =
+      row(platformBrandIcon(code), text(platformShortLabel(code)).weight(700).maxLines(1).expand())
+          .spacing(6)
+          .align(Align::center)
+          .padding(10, 9)
+          .radius(10)
+          .background([chosen] { return chosen.get() ? Color(0x14FF4F00) : kGreyBox; })
+          .border([chosen] { return chosen.get() ? kAccent : colors::outlineVariant; },
+                  [chosen] { return chosen.get() ? 1.5 : 1.0; })
+          .color([chosen] { return chosen.get() ? Color(0xFFC2410C, 0xFFFFB088) : colors::onSurface; });
   return stack(tile, check).onTap([selected, code] { selected.set(code); }).named("plat_tile_" + code);
 }
 
@@ -94,7 +101,8 @@ View inviteCodeAndLinkBar(Container& container, const QString& code, const QStri
   if (code.isEmpty()) return linkBox(container, link, true);
   if (link.isEmpty()) return codeBox(container, code, true);
   return responsive(kSideBySide, [&container, code, link](bool wide) {
-    if (wide) return row(codeBox(container, code, false), linkBox(container, link, false).expand()).spacing(8);
+    if (wide)
+      return row(codeBox(container, code, false), linkBox(container, link, false).expand()).spacing(8);
     return column(codeBox(container, code, true), linkBox(container, link, false)).spacing(6);
   });
 }
@@ -110,27 +118,35 @@ View replyTemplates(Container& container, const QList<Json>& templates, State<in
     if (templates.size() > 1) {
       for (int position = 0; position < templates.size(); ++position) {
         const QString title = textOf(templates[position], "title").trimmed();
-        tabs.append(tab(title.isEmpty() ? taskText("tplN", {{"n", position + 1}}) : title, position == current,
-                        [index, position] { index.set(position); }));
+        tabs.append(tab(title.isEmpty() ? taskText("tplN", {{"n", position + 1}}) : title,
+                        position == current, [index, position] { index.set(position); }));
       }
     }
     if (hasLinkText) tabs.append(modePill(linkMode.get()));
-    return tintedBox(column(tabs.isEmpty() ? View() : wrap(tabs).spacing(6),
-                            text(shown).lineHeight(1.55),
-                            shown.isEmpty() ? View()
-                                            : miniButton(taskText("copyTpl"), [&container, shown] {
-                                                copyWithToast(container, shown, taskText("captionCopied"));
-                                              }, true).hug().named("copyTemplate"))
-                         .spacing(10),
-                     kGreyBox);
+    return tintedBox(
+        column(tabs.isEmpty() ? View() : wrap(tabs).spacing(6), text(shown).lineHeight(1.55),
+               shown.isEmpty()
+                   ? View()
+                   : miniButton(
+                         taskText("copyTpl"),
+                         [&container, shown] { copyWithToast(container, shown, taskText("captionCopied")); },
+                         true)
+                         .hug()
+                         .named("copyTemplate"))
+            .spacing(10),
+        kGreyBox);
   });
 }
 
 View platformTileGrid(const QStringList& platforms, State<QString> selected) {
   return responsive(500, [platforms, selected](bool wide) {
-    if (wide) return grid(5, each(platforms, [selected](const QString& code) { return platformTile(code, selected); })).spacing(8);
+    if (wide)
+      return grid(5,
+                  each(platforms, [selected](const QString& code) { return platformTile(code, selected); }))
+          .spacing(8);
     return responsive(340, [platforms, selected](bool medium) {
-      return grid(medium ? 3 : 2, each(platforms, [selected](const QString& code) { return platformTile(code, selected); }))
+      return grid(medium ? 3 : 2,
+                  each(platforms, [selected](const QString& code) { return platformTile(code, selected); }))
           .spacing(8);
     });
   });
@@ -138,8 +154,8 @@ View platformTileGrid(const QStringList& platforms, State<QString> selected) {
 
 View platformBrandIcon(const QString& code) {
   const Brand brand = brandOf(code);
-  const View content = brand.symbol ? icon(*brand.symbol, 15)
-                                    : text(brand.glyph).font(brand.glyph.size() > 1 ? 7 : 13, 900);
+  const View content =
+      brand.symbol ? icon(*brand.symbol, 15) : text(brand.glyph).font(brand.glyph.size() > 1 ? 7 : 13, 900);
   const View badge = center(content.color(brand.ink)).size(24).radius(7);
   if (code != "instagram") return badge.background(brand.fill);
   return badge.gradient(Gradient{{Color(0xFFF58529), Color(0xFFDD2A7B), Color(0xFF8134AF)}, {0, 1}, {1, 0}});
@@ -147,23 +163,28 @@ View platformBrandIcon(const QString& code) {
 
 View materialRow(Container& container, const Json& material, int index) {
   const QString title = textOf(material, "title").isEmpty() ? taskText("videoN", {{"n", index + 1}})
-                                                             : textOf(material, "title");
+                                                            : textOf(material, "title");
   const QString caption = textOf(material, "caption");
   const QString video = textOf(material, "video_url");
-  const View thumb = center(icon(icons::movie, 24).color(kAccent)).size(56).radius(8).background(Color(0x14FF4F00));
+  const View thumb =
+      center(icon(icons::movie, 24).color(kAccent)).size(56).radius(8).background(Color(0x14FF4F00));
   return tintedBox(
       row(thumb,
-          column(text(title).weight(700).maxLines(1), caption.isEmpty() ? View() : text(caption, Type::caption).maxLines(1))
+          column(text(title).weight(700).maxLines(1),
+                 caption.isEmpty() ? View() : text(caption, Type::caption).maxLines(1))
               .spacing(2)
               .expand(),
-          video.isEmpty() ? View()
-                          : miniButton(taskText("download"), [&container, video] {
-                              openLink(container, video, taskText("openFail"));
-                            }, false),
-          caption.isEmpty() ? View()
-                            : miniButton(taskText("caption"), [&container, caption] {
-                                copyWithToast(container, caption, taskText("captionCopied"));
-                              }, false))
+          video.isEmpty()
+              ? View()
+              : miniButton(
+                    taskText("download"),
+                    [&container, video] { openLink(container, video, taskText("openFail")); }, false),
+          caption.isEmpty()
+              ? View()
+              : miniButton(
+                    taskText("caption"),
+                    [&container, caption] { copyWithToast(container, caption, taskText("captionCopied")); },
+                    false))
           .spacing(10)
           .align(Align::center),
       kGreyBox);
@@ -190,11 +211,14 @@ View shotPicker(Observable<QString> file, Action onTap, const QString& label) {
 
 View submissionRow(const Json& submission) {
   const QString status = textOf(submission, "status");
-  const Color ink = status == "approved" ? kSuccess : status == "rejected" ? kAccent : colors::onSurfaceVariant;
-  return tintedBox(row(text(submissionDate(textOf(submission, "created_at")), Type::caption),
-                       text(submissionStatus(submission)).font(12, 600).color(ink).textAlign(Align::end).expand())
-                       .spacing(12),
-                   kGreyBox)
+  const Color ink = status == "approved"   ? kSuccess
+                    : status == "rejected" ? kAccent
+                                           : colors::onSurfaceVariant;
+  return tintedBox(
+             row(text(submissionDate(textOf(submission, "created_at")), Type::caption),
+                 text(submissionStatus(submission)).font(12, 600).color(ink).textAlign(Align::end).expand())
+                 .spacing(12),
+             kGreyBox)
       .padding(12, 8);
 }
 

@@ -42,9 +42,8 @@ View taskCard(const Json& task, const Action& onTap) {
                              text(metaLine(task), Type::caption))
                           .spacing(3)
                           .expand();
-  const View trailing = column(text(pointsLabel(task)).font(15, 800).color(kAccent), status)
-                            .spacing(4)
-                            .align(Align::end);
+  const View trailing =
+      column(text(pointsLabel(task)).font(15, 800).color(kAccent), status).spacing(4).align(Align::end);
   return card(row(iconBox(textOf(task, "icon"), 44), middle, trailing).spacing(12).align(Align::center))
       .onTap(onTap)
       .named("task_" + textOf(task, "key"));
@@ -63,7 +62,8 @@ View wallList(Container& container, const SharedWall& wall) {
     };
     Views items{taskPointsHeader(points, rewards, openShop), text(taskText("intro"), Type::muted)};
     const QList<Json> tasks = sortedTasks(document);
-    if (tasks.isEmpty()) items.append(text(taskText("empty"), Type::muted).textAlign(Align::center).padding(0, 40));
+    if (tasks.isEmpty())
+      items.append(text(taskText("empty"), Type::muted).textAlign(Align::center).padding(0, 40));
     for (const Json& task : tasks) {
       const Json submissions = field(document, "submissions");
       items.append(taskCard(task, [&container, reload, task, submissions] {
@@ -78,12 +78,12 @@ View wallList(Container& container, const SharedWall& wall) {
 }
 
 View retryBox(Container& container, const SharedWall& wall) {
-  return center(column(text([] { return taskText("loadFail"); }, Type::muted),
-                       outlinedButton([] { return taskText("retry"); },
-                                      [&container, wall] { load(container, wall); })
-                           .named("retryTasks"))
-                    .spacing(12)
-                    .align(Align::center));
+  return center(
+      column(text([] { return taskText("loadFail"); }, Type::muted),
+             outlinedButton([] { return taskText("retry"); }, [&container, wall] { load(container, wall); })
+                 .named("retryTasks"))
+          .spacing(12)
+          .align(Align::center));
 }
 
 }  // namespace
@@ -108,9 +108,14 @@ View taskWallPage(const PageContext& context) {
   Container& container = context.container;
   const auto wall = std::make_shared<Wall>();
   const View body = stack(center(spinner(32)).visibleWhile(wall->loading),
-                          retryBox(container, wall).visibleWhile(Observable<bool>([wall] { return !wall->loading.get() && wall->failed.get(); })),
-                          wallList(container, wall).visibleWhile(Observable<bool>([wall] { return !wall->loading.get() && !wall->failed.get(); })));
-  body.element()->bind(AuthI18n::langNotifier(), [&container, wall](const QString&) { load(container, wall); });
+                          retryBox(container, wall).visibleWhile(Observable<bool>([wall] {
+                            return !wall->loading.get() && wall->failed.get();
+                          })),
+                          wallList(container, wall).visibleWhile(Observable<bool>([wall] {
+                            return !wall->loading.get() && !wall->failed.get();
+                          })));
+  body.element()->bind(AuthI18n::langNotifier(),
+                       [&container, wall](const QString&) { load(container, wall); });
   return page({.title = [] { return taskText("title"); }, .onBack = context.onBack}, body);
 }
 
