@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "features/rewards/widget/invite_cards.h"
 #include "features/shell/widget/navigation.h"
+#include "support/kit_window.h"
+#include "support/screenshots.h"
 #include "support/whole_client.h"
 
 namespace vesk {
@@ -48,6 +51,14 @@ TEST(Screens, invite) {
   app.user().press("invite-rules");
   app.user().waitFor("inviteGotIt");
   app.capture("invite-rules");
+}
+
+TEST(Screens, inviteCards) {
+  const QList<Json> invites = objectsIn(parseJson(R"([{"label": "li***", "joined_at": "2025-03-04T10:00:00Z"},
+      {"label": "ma***", "joined_at": "2025-03-02T08:00:00Z", "paid": true}, {"paid": true}])"));
+  const KitWindow window(scrollView(pageBody(
+      column(milestoneTrackCard(7), recentInvitesCard(invites), howItWorksCard([] {})).spacing(14))));
+  captureScreen("invite-cards", *window.root);
 }
 
 }  // namespace
