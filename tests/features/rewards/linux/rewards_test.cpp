@@ -20,7 +20,7 @@ TEST_F(RewardsTest, TasksEarnPointsAndRewardsCostThem) {
   EXPECT_EQ(run(tasks().submitTask("check_in", Json::object())).value()["status"], "approved");
   EXPECT_EQ(run(tasks().submitTask("check_in", Json::object())).error().status, 429);
   EXPECT_EQ(run(tasks().verifyXFollow("no good")).value()["reason"], "bad_handle");
-  EXPECT_EQ(run(tasks().verifyXRepost("me", "1001")).value()["ok"], true);
+  EXPECT_EQ(run(tasks().verifyXRepost("me", "1876543210987654321")).value()["ok"], true);
   EXPECT_TRUE(run(tasks().getTgVerifyLink()).value().contains("url"));
   EXPECT_TRUE(run(tasks().redeemReward("vip_1d")).value().contains("granted"));
   EXPECT_EQ(run(tasks().getTasks("en")).value()["points"], 240 + 5 + 20 + 30 - 100);
