@@ -28,6 +28,11 @@ struct RewardsClient : WholeClient {
     user().waitFor("taskAction");
   }
 
+  // The sheet tells of the success and makes way for the wall.
+  [[nodiscard]] bool closesWith(const QString& key) const {
+    return user().comesToSee(taskText(key)) && eventually([&] { return !user().find("taskAction"); });
+  }
+
   std::shared_ptr<FakeFileDialogs> dialogs;
 };
 
@@ -59,7 +64,7 @@ TEST(RewardsJourney, CompletesATaskOfEachModeAndRedeemsThePoints) {
   EXPECT_EQ(app.points(), start);
   app.service->clearScripts();
   user.press("taskAction");
-  EXPECT_TRUE(user.comesToSee(taskText("approved")));
+  EXPECT_TRUE(app.closesWith("approved"));
   EXPECT_TRUE(eventually([&] { return app.points() == start + 5; }));
 
   app.openTask("follow_x");
@@ -67,13 +72,13 @@ TEST(RewardsJourney, CompletesATaskOfEachModeAndRedeemsThePoints) {
   EXPECT_TRUE(user.comesToSee(taskText("needHandle")));
   user.type("xHandle", "@vesk_fan");
   user.press("taskAction");
-  EXPECT_TRUE(user.comesToSee(taskText("approved")));
+  EXPECT_TRUE(app.closesWith("approved"));
 
   // The post's id is a number too long for a double; it reaches the service digit for digit.
   app.openTask("repost_x");
   user.type("xHandle", "vesk_fan");
   user.press("taskAction");
-  EXPECT_TRUE(user.comesToSee(taskText("approved")));
+  EXPECT_TRUE(app.closesWith("approved"));
   EXPECT_TRUE(eventually([&] { return app.points() == start + 75; }));
 
   app.openTask("join_group");
@@ -85,12 +90,12 @@ TEST(RewardsJourney, CompletesATaskOfEachModeAndRedeemsThePoints) {
   app.openTask("share_post");
   user.type("taskLink", "https://x.example/me/status/7");
   user.press("taskAction");
-  EXPECT_TRUE(user.comesToSee(taskText("submitted")));
+  EXPECT_TRUE(app.closesWith("submitted"));
 
   app.openTask("review");
   user.press("pickShot");
   user.press("taskAction");
-  EXPECT_TRUE(user.comesToSee(taskText("submitted")));
+  EXPECT_TRUE(app.closesWith("submitted"));
 
   app.openTask("reply");
   user.press("taskAction");
@@ -99,7 +104,7 @@ TEST(RewardsJourney, CompletesATaskOfEachModeAndRedeemsThePoints) {
   user.type("taskLink", "https://reddit.example/r/vpn/comments/1");
   user.press("pickShot");
   user.press("taskAction");
-  EXPECT_TRUE(user.comesToSee(taskText("submitted")));
+  EXPECT_TRUE(app.closesWith("submitted"));
 
   ASSERT_TRUE(eventually([&] { return app.service->journal("/api/tasks/reply/submit").size() == 1; }));
   const QList<sandbox::Request> uploads = app.service->journal("/api/tasks/upload");

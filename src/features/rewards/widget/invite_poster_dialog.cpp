@@ -26,6 +26,7 @@ struct PosterDialog {
   QString fallbackDomain;
   State<QString> theme;
   State<bool> busy{false};
+  std::function<bool()> isOpen = [] { return true; };
 
   InvitePoster poster() const {
     return {code, domain, fallbackDomain, &resolvePosterTheme(theme.get()),
@@ -61,7 +62,7 @@ Task<void> exportPoster(SharedDialog dialog, bool share) {
   if (!path) co_return;
   QDir().mkpath(QFileInfo(*path).absolutePath());
   replaceFile(*path, png);
-  toast(dialog->container, serviceText("invPosterSaved"), true);
+  if (dialog->isOpen()) toast(dialog->container, serviceText("invPosterSaved"), true);
 }
 
 View themeChip(const SharedDialog& dialog, const PosterThemeSpec& theme) {
@@ -106,6 +107,7 @@ View preview(const SharedDialog& dialog) {
 }
 
 View posterDialog(const SharedDialog& dialog, const Close<>& close) {
+  dialog->isOpen = [close] { return close.isOpen(); };
   Views chips;
   for (const PosterThemeSpec& theme : posterThemes()) chips.append(themeChip(dialog, theme));
   const View header = row(center(icon(icons::qrCode2, 18).color(kAccent))
