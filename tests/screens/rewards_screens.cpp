@@ -44,6 +44,9 @@ TEST(Screens, invite) {
   app.get(navigationProvider).push(Page::invite);
   app.user().waitFor("invite-copy-code-box");
   app.capture("invite");
+  app.user().press("setCustomCode");
+  app.user().waitFor("customCodeError");
+  app.capture("invite-custom-code");
   app.user().press("invite-open-poster-btn");
   app.user().waitFor("poster-save-btn");
   app.capture("invite-poster");
