@@ -1,6 +1,9 @@
 #include "app/destinations.h"
 
 #include "features/about/widget/about_page.h"
+#include "features/account/widget/account_page.h"
+#include "features/account/widget/devices_page.h"
+#include "features/account/widget/order_history.h"
 #include "features/auth/widget/auth_gate_page.h"
 #include "features/home/widget/home_page.h"
 #include "features/intro/widget/intro_page.h"
@@ -48,6 +51,9 @@ Destinations allDestinations() {
   // Checkout
 
   // Account and support
+  all.pages[Page::account] = accountPage;
+  all.pages[Page::devices] = devicesPage;
+  all.pages[Page::orders] = ordersTabPage;
 
   // Rewards
 
