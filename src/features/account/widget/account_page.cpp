@@ -1,5 +1,7 @@
 #include "features/account/widget/account_page.h"
 
+#include "base/post.h"
+#include "features/account/notifier/account_exit.h"
 #include "features/account/widget/account_card.h"
 #include "features/account/widget/account_dialogs.h"
 #include "features/auth/widget/auth_panel.h"
@@ -143,6 +145,11 @@ View accountPage(const PageContext& context) {
         .showSnackBar({serviceTextOr("packAutoBoughtToast", "流量已用完，已自动加购 {gb}GB",
                                      {{"gb", QString::number(gb, 'f', 0)}}),
                        6s});
+  });
+  // The sign-in gate replaces the frame, and no page of the account may stay above it.
+  Navigation& navigation = container.get(navigationProvider);
+  container.get(accountExitProvider).ended.listen(model->lifetime(), [&navigation] {
+    post({}, [&navigation] { navigation.go(Page::home); });
   });
   model->reload();
   const View body = column(accountCard(container, model), signInPanel(container, model),
