@@ -7,6 +7,7 @@
 #include "features/auth/widget/auth_gate_page.h"
 #include "features/home/widget/home_page.h"
 #include "features/intro/widget/intro_page.h"
+#include "features/support/widget/support_page.h"
 
 #include "features/nodes/widget/nodes_tab_page.h"
 #include "features/profile/widget/add_profile_modal.h"
@@ -54,6 +55,7 @@ Destinations allDestinations() {
   all.pages[Page::account] = accountPage;
   all.pages[Page::devices] = devicesPage;
   all.pages[Page::orders] = ordersTabPage;
+  all.pages[Page::support] = supportPage;
 
   // Rewards
 
