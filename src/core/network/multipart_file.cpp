@@ -16,37 +16,29 @@ public:
 
   bool openAll() { return m_file.open(QIODevice::ReadOnly) && QIODevice::open(ReadOnly | Unbuffered); }
   qint64 size() const override { return m_head.size() + m_file.size() + m_tail.size(); }
-  bool isSequential() const override { return true; }
-  qint64 bytesAvailable() const override { return size() - m_sent + QIODevice::bytesAvailable(); }
+  bool reset() override { return false; }
 
 protected:
   qint64 readData(char* data, qint64 limit) override {
-    qint64 read = 0;
-    while (read < limit && m_sent < size()) {
-      const qint64 fileEnd = m_head.size() + m_file.size();
-      qint64 piece = 0;
-      if (m_sent < m_head.size()) {
-        piece = std::min(limit - read, m_head.size() - m_sent);
-        std::copy_n(m_head.constData() + m_sent, piece, data + read);
-      } else if (m_sent < fileEnd) {
-        piece = m_file.read(data + read, std::min(limit - read, fileEnd - m_sent));
-        if (piece <= 0) return read > 0 ? read : -1;
-      } else {
-        piece = std::min(limit - read, size() - m_sent);
-        std::copy_n(m_tail.constData() + (m_sent - fileEnd), piece, data + read);
-      }
-      read += piece;
-      m_sent += piece;
-    }
-    return read;
+    const qint64 at = pos();
+    const qint64 fileEnd = m_head.size() + m_file.size();
+    if (at < m_head.size()) return copied(m_head, at, data, limit);
+    if (at >= fileEnd) return copied(m_tail, at - fileEnd, data, limit);
+    if (m_file.pos() != at - m_head.size() && !m_file.seek(at - m_head.size())) return -1;
+    return m_file.read(data, std::min(limit, fileEnd - at));
   }
   qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
+  static qint64 copied(const QByteArray& bytes, qint64 from, char* data, qint64 limit) {
+    const qint64 count = std::max<qint64>(0, std::min(limit, bytes.size() - from));
+    std::copy_n(bytes.constData() + from, count, data);
+    return count;
+  }
+
   QByteArray m_head;
   QFile m_file;
   QByteArray m_tail;
-  qint64 m_sent = 0;
 };
 
 QByteArray quoted(QString text) {

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QTemporaryDir>
+
 #include "core/preferences/preference_store.h"
 #include "features/account/notifier/account_exit.h"
 #include "features/auth/data/session.h"
 #include "features/connection/notifier/connection_notifier.h"
+#include "features/control_plane/data/origins.h"
 #include "features/profile/data/profile_repository.h"
 #include "features/profile/notifier/active_profile.h"
 #include "features/shell/widget/navigation.h"
+#include "features/support/widget/support_page.h"
 #include "sandbox/service/demo_data.h"
 #include "sandbox/service/service.h"
 #include "support/whole_client.h"
@@ -16,12 +21,24 @@
 namespace vesk {
 namespace {
 
+// Hands the chat the same picture every time.
+struct PickedPicture : MediaPicker {
+  explicit PickedPicture(QString file) : path(std::move(file)) {}
+  std::optional<QString> pick(QWidget*) override { return path; }
+  QString path;
+};
+
 struct AccountJourney : testing::Test {
   const User& user() const { return app.user(); }
   void open(Page page) const { app.get(navigationProvider).push(page); }
   QList<ProfileEntity> profiles() const { return await(app.get(profileRepositoryProvider).allOrNone()); }
 
-  WholeClient app;
+  QTemporaryDir folder;
+  QString picture = folder.filePath("screenshot.png");
+  WholeClient app{{.prepare = [this](ClientRun& run) {
+    QImage(64, 48, QImage::Format_RGB32).save(picture);
+    run.override(mediaPickerProvider, std::make_shared<PickedPicture>(picture));
+  }}};
 };
 
 TEST_F(AccountJourney, SigningOutWhileConnectedLeavesNothingOfTheAccount) {
@@ -83,6 +100,50 @@ TEST_F(AccountJourney, RemovesAnotherDeviceAndCancelsAnUnpaidOrder) {
   user().press("cancelOrder");
   EXPECT_TRUE(user().comesToSee("Cancelled"));
   EXPECT_TRUE(eventually([&] { return app.service->journal("/api/orders/cancel/VK1000003").size() == 1; }));
+}
+
+TEST_F(AccountJourney, SendsAPictureWhileTheFirstOriginFailsAndSeesTheAnswer) {
+  const QString active = app.get(originsProvider).activeApiBase();
+  const QString first = *std::ranges::find_if(sandbox::kBuiltInOrigins, [&](const QString& site) {
+    return app.service->url(site) == active;
+  });
+  app.service->setFault(first, sandbox::Fault::refuse);
+  open(Page::support);
+  user().press("attachImage");
+  user().waitFor("ticketImage:/uploads/1.png");
+  user().type("messageField", "It stops after a minute");
+  user().press("sendMessage");
+  EXPECT_TRUE(user().comesToSee("Thanks for the screenshot"));
+  EXPECT_NE(app.service->journal("/api/tickets/upload").value(0).site, first);
+  const Json ticket = app.service->state()->accounts.withEmail(sandbox::kDemoEmail)->tickets.value(0);
+  EXPECT_EQ(ticket["replies"][0]["content"], "It stops after a minute\n[img]/uploads/1.png[/img]");
+  EXPECT_EQ(app.service->state()->clientLogs.size(), 1) << "the log goes with a new ticket";
+}
+
+TEST_F(AccountJourney, AFailedSendKeepsTheTextAndThePicture) {
+  open(Page::support);
+  user().press("attachImage");
+  user().waitFor("ticketImage:/uploads/1.png");
+  app.service->script({.path = "/api/tickets", .response = sandbox::detailResponse(503, "Busy, try again"), .times = 1});
+  user().type("messageField", "Hello?");
+  user().press("sendMessage");
+  EXPECT_TRUE(user().comesToSee("Busy, try again"));
+  EXPECT_EQ(user().textOf("messageField"), "Hello?");
+  EXPECT_TRUE(user().find("ticketImage:/uploads/1.png"));
+  user().press("sendMessage");
+  EXPECT_TRUE(user().comesToSee("Thanks for the screenshot"));
+}
+
+TEST_F(AccountJourney, ClosesATicketWhileConnected) {
+  ASSERT_TRUE(app.connect());
+  open(Page::support);
+  user().type("messageField", "Which node is best for video?");
+  user().press("sendMessage");
+  user().press("resolveTicket");
+  EXPECT_TRUE(eventually([&] {
+    return app.service->state()->accounts.withEmail(sandbox::kDemoEmail)->tickets.value(0)["status"] == "closed";
+  }));
+  EXPECT_FALSE(user().find("resolveTicket"));
 }
 
 }  // namespace
