@@ -8,7 +8,7 @@ namespace vesk::sandbox {
 namespace {
 
 constexpr qsizetype kMostUploadBytes = 8 << 20;
-const QStringList kMediaTypes{"image/png", "image/jpeg", "image/gif", "image/webp",
+const QStringList kMediaTypes{"image/png", "image/jpeg",      "image/gif", "image/webp",
                               "video/mp4", "video/quicktime", "video/webm"};
 
 QString now() {
@@ -16,7 +16,10 @@ QString now() {
 }
 
 Json message(int id, const QString& content, bool fromSupport) {
-  return {{"id", id}, {"content", content}, {"is_admin", fromSupport}, {"is_ai", fromSupport},
+  return {{"id", id},
+          {"content", content},
+          {"is_admin", fromSupport},
+          {"is_ai", fromSupport},
           {"created_at", now()}};
 }
 
@@ -33,8 +36,10 @@ QString withMarkers(const Request& request) {
 }
 
 QString answerTo(const QString& content) {
-  if (content.contains("[img]")) return "Thanks for the screenshot. Please switch to another node and try again.";
-  if (content.contains("slow", Qt::CaseInsensitive)) return "Please run the speed test and pick the fastest node.";
+  if (content.contains("[img]"))
+    return "Thanks for the screenshot. Please switch to another node and try again.";
+  if (content.contains("slow", Qt::CaseInsensitive))
+    return "Please run the speed test and pick the fastest node.";
   return "Thanks for writing. A colleague will follow up here shortly; meanwhile please reconnect once.";
 }
 
@@ -85,7 +90,8 @@ Response createTicket(ServiceState& state, const Request& request) {
   Account& account = state.accounts.authenticate(request);
   const QString subject = request.text("subject");
   for (const Json& ticket : account.tickets) {
-    if (ticket["subject"] == subject && ticket["status"] != "closed") throw Refusal{409, "A ticket with this subject is open"};
+    if (ticket["subject"] == subject && ticket["status"] != "closed")
+      throw Refusal{409, "A ticket with this subject is open"};
   }
   const int id = ++state.lastTicket;
   const Json ticket = {{"id", id},
@@ -119,7 +125,8 @@ Response upload(ServiceState& state, const Request& request) {
   const UploadedFile& file = request.files["file"];
   if (file.content.size() > kMostUploadBytes) throw Refusal{413, "The file is larger than 8 MB"};
   if (!kMediaTypes.contains(file.contentType)) throw Refusal{400, "Only images and videos"};
-  const QString path = QString("/uploads/%1.%2").arg(state.uploads.size() + 1).arg(QFileInfo(file.name).suffix());
+  const QString path =
+      QString("/uploads/%1.%2").arg(state.uploads.size() + 1).arg(QFileInfo(file.name).suffix());
   state.uploads.insert(path, file);
   return jsonResponse({{"url", path}});
 }

@@ -7,8 +7,8 @@
 namespace vesk {
 namespace {
 
-// The head, the file and the tail one after the other. It cannot rewind, so a dropped connection does not send
-// it twice.
+// The head, the file and the tail one after the other. It cannot rewind, so a dropped connection does not
+// send it twice.
 class FileFormBody : public QIODevice {
 public:
   FileFormBody(QByteArray head, const QString& path, QByteArray tail)
@@ -50,8 +50,8 @@ QByteArray quoted(QString text) {
 MultipartFile multipartFile(const QString& path, const QString& field, const QString& mediaType) {
   const QByteArray boundary = "vesk-" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
   const QByteArray head = "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + quoted(field) +
-                          "\"; filename=\"" + quoted(QFileInfo(path).fileName()) + "\"\r\nContent-Type: " +
-                          mediaType.toLatin1() + "\r\n\r\n";
+                          "\"; filename=\"" + quoted(QFileInfo(path).fileName()) +
+                          "\"\r\nContent-Type: " + mediaType.toLatin1() + "\r\n\r\n";
   const auto body = std::make_shared<FileFormBody>(head, path, "\r\n--" + boundary + "--\r\n");
   if (!body->openAll()) return {};
   return {body, "multipart/form-data; boundary=" + QString::fromLatin1(boundary), body->size()};

@@ -60,8 +60,8 @@ TEST(AccountRules, DevicesAreKnownByTheFirstWordOfTheirName) {
   EXPECT_EQ(deviceKind("Windows 11"), DeviceKind::windows);
   EXPECT_EQ(deviceKind("bios windows"), DeviceKind::iphone) << "ios is looked for before windows";
   EXPECT_EQ(deviceKind("Fridge"), DeviceKind::other);
-  const std::pair<qint64, QString> times[] = {{-5, "just now"}, {59, "just now"}, {60, "1 min ago"},
-                                              {3599, "59 min ago"}, {7200, "2 h ago"}};
+  const std::pair<qint64, QString> times[] = {
+      {-5, "just now"}, {59, "just now"}, {60, "1 min ago"}, {3599, "59 min ago"}, {7200, "2 h ago"}};
   for (const auto& [seconds, expected] : times) EXPECT_EQ(lastActiveText(seconds), expected) << seconds;
 }
 
@@ -75,7 +75,8 @@ TEST(AccountRules, OrdersReadAsTheHistoryShowsThem) {
             "2025-03-01 08:15");
   EXPECT_EQ(orderPlanTitle(Json{{"plan_name", "VIP 月付"}, {"days", 30}}, "en"), "Standard-200GB · Monthly");
   EXPECT_EQ(orderPlanTitle(Json{{"plan_name", "高级-SVIP专线 · 年付"}}, "zh"), "高级-SVIP专线 · 年付");
-  EXPECT_EQ(orderPlanTitle(Json{{"plan_name", "高级-SVIP专线 7.5折"}, {"days", 365}}, "en"), "Pro-SVIP dedicated · Yearly");
+  EXPECT_EQ(orderPlanTitle(Json{{"plan_name", "高级-SVIP专线 7.5折"}, {"days", 365}}, "en"),
+            "Pro-SVIP dedicated · Yearly");
   EXPECT_EQ(orderPlanTitle(Json{{"plan_name", "套餐"}, {"days", 7}}, "en"), "Standard-200GB · 7-day trial");
 }
 

@@ -20,7 +20,8 @@ TEST(TicketMessages, TheConversationRunsOldestTicketFirst) {
   const QList<Json> tickets{
       {{"created_at", "2026-02-02"}, {"replies", {{{"id", 3}, {"created_at", "2026-02-02T10:00"}}}}},
       {{"created_at", "2026-02-01"},
-       {"replies", {{{"id", 2}, {"created_at", "2026-02-01T11:00"}}, {{"id", 1}, {"created_at", "2026-02-01T10:00"}}}}}};
+       {"replies",
+        {{{"id", 2}, {"created_at", "2026-02-01T11:00"}}, {{"id", 1}, {"created_at", "2026-02-01T10:00"}}}}}};
   QList<qint64> order;
   for (const Json& reply : conversationOf(tickets)) order.append(ticketId(reply));
   EXPECT_EQ(order, (QList<qint64>{1, 2, 3}));
@@ -40,7 +41,8 @@ TEST(TicketMessages, MarkersSplitFromTheText) {
             (QStringList{"look", "[img]/u/1.png[/img]", "[video]https://v.example/a.mp4[/video]", "done"}));
   EXPECT_EQ(splitTicketMessageParts("  "), QStringList());
   EXPECT_FALSE(mediaPartOf("[img]/u/1.png[/video]")) << "kinds that differ are text";
-  EXPECT_EQ(composeMessage("hi", {"/u/1.png", "/u/2.MOV"}), "hi\n[img]/u/1.png[/img]\n[video]/u/2.MOV[/video]");
+  EXPECT_EQ(composeMessage("hi", {"/u/1.png", "/u/2.MOV"}),
+            "hi\n[img]/u/1.png[/img]\n[video]/u/2.MOV[/video]");
 }
 
 TEST(TicketMessages, WhatOtherClientsAddIsNotShown) {

@@ -83,9 +83,15 @@ TEST_F(AccountJourney, DeletingTheAccountWhileConnectedEndsAtTheGate) {
 }
 
 TEST_F(AccountJourney, RemovesAnotherDeviceAndCancelsAnUnpaidOrder) {
-  app.service->state()->accounts.withEmail(sandbox::kDemoEmail)->orders.prepend(
-      {{"order_no", "VK1000003"}, {"status", "pending"}, {"plan_name", "SVIP 月付"}, {"days", 30},
-       {"amount_cny", 50.0}, {"payment_method", "alipay"}, {"created_at", "2026-12-28T09:30:00Z"}});
+  app.service->state()
+      ->accounts.withEmail(sandbox::kDemoEmail)
+      ->orders.prepend({{"order_no", "VK1000003"},
+                        {"status", "pending"},
+                        {"plan_name", "SVIP 月付"},
+                        {"days", 30},
+                        {"amount_cny", 50.0},
+                        {"payment_method", "alipay"},
+                        {"created_at", "2026-12-28T09:30:00Z"}});
   open(Page::devices);
   user().waitFor("device:Android phone");
   EXPECT_FALSE(user().find("removeDevice:Android phone")) << "the first row is this device";
@@ -104,9 +110,8 @@ TEST_F(AccountJourney, RemovesAnotherDeviceAndCancelsAnUnpaidOrder) {
 
 TEST_F(AccountJourney, SendsAPictureWhileTheFirstOriginFailsAndSeesTheAnswer) {
   const QString active = app.get(originsProvider).activeApiBase();
-  const QString first = *std::ranges::find_if(sandbox::kBuiltInOrigins, [&](const QString& site) {
-    return app.service->url(site) == active;
-  });
+  const QString first = *std::ranges::find_if(
+      sandbox::kBuiltInOrigins, [&](const QString& site) { return app.service->url(site) == active; });
   app.service->setFault(first, sandbox::Fault::refuse);
   open(Page::support);
   user().press("attachImage");
@@ -124,7 +129,8 @@ TEST_F(AccountJourney, AFailedSendKeepsTheTextAndThePicture) {
   open(Page::support);
   user().press("attachImage");
   user().waitFor("ticketImage:/uploads/1.png");
-  app.service->script({.path = "/api/tickets", .response = sandbox::detailResponse(503, "Busy, try again"), .times = 1});
+  app.service->script(
+      {.path = "/api/tickets", .response = sandbox::detailResponse(503, "Busy, try again"), .times = 1});
   user().type("messageField", "Hello?");
   user().press("sendMessage");
   EXPECT_TRUE(user().comesToSee("Busy, try again"));
@@ -141,7 +147,8 @@ TEST_F(AccountJourney, ClosesATicketWhileConnected) {
   user().press("sendMessage");
   user().press("resolveTicket");
   EXPECT_TRUE(eventually([&] {
-    return app.service->state()->accounts.withEmail(sandbox::kDemoEmail)->tickets.value(0)["status"] == "closed";
+    return app.service->state()->accounts.withEmail(sandbox::kDemoEmail)->tickets.value(0)["status"] ==
+           "closed";
   }));
   EXPECT_FALSE(user().find("resolveTicket"));
 }

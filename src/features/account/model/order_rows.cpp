@@ -54,10 +54,10 @@ QString orderPlanTitle(const Json& order, const QString& language) {
   }
   if (language == "zh" && name.contains(u'·')) return name;
   if (language != "zh") {
-    const QList<std::pair<QString, QString>> words{
-        {"体验套餐", "pfPlanTrial"}, {"3天体验", "pfPlan3dTrial"}, {"标准-", "pfPlanStd"},
-        {"高级-", "pfPlanPro"},      {"进阶-", "pfPlanPro"},       {"旗舰-", "pfPlanUlt"},
-        {"专线", "pfPlanDedicated"}, {"流量包", "pfPlanDataPack"}};
+    const QList<std::pair<QString, QString>> words{{"体验套餐", "pfPlanTrial"}, {"3天体验", "pfPlan3dTrial"},
+                                                   {"标准-", "pfPlanStd"},      {"高级-", "pfPlanPro"},
+                                                   {"进阶-", "pfPlanPro"},      {"旗舰-", "pfPlanUlt"},
+                                                   {"专线", "pfPlanDedicated"}, {"流量包", "pfPlanDataPack"}};
     for (const auto& [word, key] : words) cleaned.replace(word, serviceText(key));
     cleaned = cleaned.trimmed();
   }

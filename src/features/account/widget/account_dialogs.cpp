@@ -7,7 +7,8 @@
 namespace vesk {
 namespace {
 
-constexpr std::array kDeleteReasons{"not_needed", "cannot_connect", "too_expensive", "privacy", "mistake", "other"};
+constexpr std::array kDeleteReasons{"not_needed", "cannot_connect", "too_expensive",
+                                    "privacy",    "mistake",        "other"};
 
 // Runs in the container's life: the account is ended even when the dialog has gone.
 class DeleteAccountForm : public FormNotifier {
@@ -29,7 +30,8 @@ public:
                                    .password = password.get(),
                                    .reason = reason.get(),
                                    .reasonNote = reason.get() == "other" ? note.get().trimmed() : QString()};
-    return send(fault, [this, deletion] { return m_container.get(accountExitProvider).deleteAccount(deletion); });
+    return send(fault,
+                [this, deletion] { return m_container.get(accountExitProvider).deleteAccount(deletion); });
   }
 };
 
@@ -55,13 +57,18 @@ public:
 }  // namespace
 
 Task<bool> confirmSignOut(Container& container) {
-  const auto sure = co_await container.get(overlaysProvider).showDialog<bool>([](const Close<bool>& close) {
-    return dialog([] { return serviceTextOr("logout", "退出登录"); },
-                  row(icon(icons::powerSettingsNew, 22).color(colors::danger), text(live("pfLogoutDesc")).expand())
-                      .spacing(12),
-                  {textButton([] { return serviceTextOr("cancel", "取消"); }, close.with(false)),
-                   appButton(live("pfLogoutShort"), close.with(true)).named("confirmSignOut")});
-  }, {.maxWidth = 340});
+  const auto sure =
+      co_await container.get(overlaysProvider)
+          .showDialog<bool>(
+              [](const Close<bool>& close) {
+                return dialog([] { return serviceTextOr("logout", "退出登录"); },
+                              row(icon(icons::powerSettingsNew, 22).color(colors::danger),
+                                  text(live("pfLogoutDesc")).expand())
+                                  .spacing(12),
+                              {textButton([] { return serviceTextOr("cancel", "取消"); }, close.with(false)),
+                               appButton(live("pfLogoutShort"), close.with(true)).named("confirmSignOut")});
+              },
+              {.maxWidth = 340});
   co_return sure == true;
 }
 
@@ -78,26 +85,35 @@ void showDeleteAccountDialog(Container& container) {
     };
     const View reasons = column().spacing(0);
     for (const char* value : kDeleteReasons) {
-      reasons.element()->add(radioTile({.title = [value] { return serviceTextOr(QString("deleteReason_") + value, value); }},
-                                       [form, value] { return form->reason.get() == value; },
-                                       [form, value] { form->reason.set(value); })
-                                 .disabledWhile(form->busy())
-                                 .element());
+      reasons.element()->add(
+          radioTile(
+              {.title = [value] { return serviceTextOr(QString("deleteReason_") + value, value); }},
+              [form, value] { return form->reason.get() == value; },
+              [form, value] { form->reason.set(value); })
+              .disabledWhile(form->busy())
+              .element());
     }
     const View content = column(
-        text([] { return serviceTextOr("deleteAccountConfirm", "注销后账号数据将被清除，此操作不可恢复。"); }),
-        text([] { return serviceTextOr("deleteAccountWhy", "方便的话，告诉我们原因（可选）"); }, Type::caption), reasons,
-        appTextField(form->note, {.hint = [] { return serviceTextOr("deleteAccountNotePh", "还想说点什么？（可选）"); },
-                                  .maxLength = 200})
+        text(
+            [] { return serviceTextOr("deleteAccountConfirm", "注销后账号数据将被清除，此操作不可恢复。"); }),
+        text([] { return serviceTextOr("deleteAccountWhy", "方便的话，告诉我们原因（可选）"); },
+             Type::caption),
+        reasons,
+        appTextField(form->note,
+                     {.hint = [] { return serviceTextOr("deleteAccountNotePh", "还想说点什么？（可选）"); },
+                      .maxLength = 200})
             .visibleWhile([form] { return form->reason.get() == "other"; }),
-        appTextField(form->password, {.label = [] { return serviceTextOr("password", "密码"); }, .obscure = true})
+        appTextField(form->password,
+                     {.label = [] { return serviceTextOr("password", "密码"); }, .obscure = true})
             .named("deletePassword")
             .visibleWhile(form->hasEmail),
-        appTextField(form->confirmation, {.label = [] { return serviceTextOr("deleteAccountConfirmPh", "输入 DELETE 确认"); },
-                                          .onSubmit = remove})
+        appTextField(form->confirmation,
+                     {.label = [] { return serviceTextOr("deleteAccountConfirmPh", "输入 DELETE 确认"); },
+                      .onSubmit = remove})
             .named("deleteConfirm"),
         inlineError(form->error()));
-    return dialog([] { return serviceTextOr("deleteAccountTitle", "永久删除账号"); }, scrollView(content.spacing(10)),
+    return dialog([] { return serviceTextOr("deleteAccountTitle", "永久删除账号"); },
+                  scrollView(content.spacing(10)),
                   {textButton([] { return serviceTextOr("cancel", "取消"); }, close.with(false)),
                    filledButton([] { return serviceTextOr("deleteAccountSubmit", "永久删除"); }, remove,
                                 {.loading = form->busy()})
@@ -119,20 +135,26 @@ void showChangePasswordSheet(Container& container, bool hasPassword) {
       });
     };
     const auto mismatch = [form] {
-      return !form->repeated.get().isEmpty() && form->repeated.get() != form->fresh.get() ? serviceText("passwordMismatch")
-                                                                                           : QString();
+      return !form->repeated.get().isEmpty() && form->repeated.get() != form->fresh.get()
+                 ? serviceText("passwordMismatch")
+                 : QString();
     };
-    return column(text(live(hasPassword ? "changePassword" : "setPassword"), Type::title),
-                  hasPassword ? View() : text(live("setPasswordHint"), Type::muted),
-                  hasPassword ? appTextField(form->current, {.label = live("oldPassword"), .obscure = true}) : View(),
-                  appTextField(form->fresh, {.label = live("newPassword"), .help = live("passMin6Hint"), .obscure = true})
-                      .named("newPassword"),
-                  appTextField(form->repeated, {.label = live("confirmPassword"), .error = mismatch, .obscure = true, .onSubmit = submit})
-                      .named("confirmPassword"),
-                  inlineError(form->error()),
-                  appButton(live("changePwdBtn"), submit, AppButtonVariant::primary, {.loading = form->busy()})
-                      .fullWidth()
-                      .named("changePassword"))
+    return column(
+               text(live(hasPassword ? "changePassword" : "setPassword"), Type::title),
+               hasPassword ? View() : text(live("setPasswordHint"), Type::muted),
+               hasPassword ? appTextField(form->current, {.label = live("oldPassword"), .obscure = true})
+                           : View(),
+               appTextField(form->fresh,
+                            {.label = live("newPassword"), .help = live("passMin6Hint"), .obscure = true})
+                   .named("newPassword"),
+               appTextField(
+                   form->repeated,
+                   {.label = live("confirmPassword"), .error = mismatch, .obscure = true, .onSubmit = submit})
+                   .named("confirmPassword"),
+               inlineError(form->error()),
+               appButton(live("changePwdBtn"), submit, AppButtonVariant::primary, {.loading = form->busy()})
+                   .fullWidth()
+                   .named("changePassword"))
         .spacing(12)
         .padding(24, 8, 24, 24);
   };

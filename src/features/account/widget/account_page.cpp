@@ -15,7 +15,8 @@ namespace {
 using Model = std::shared_ptr<AccountPageModel>;
 
 View section(Text title, View content) {
-  return column(text(title).font(13, 700).color(colors::onSurfaceVariant).margin(4, 0, 0, 0), content).spacing(8);
+  return column(text(title).font(13, 700).color(colors::onSurfaceVariant).margin(4, 0, 0, 0), content)
+      .spacing(8);
 }
 
 View toolCard(Icon symbol, Color tint, Text title, Text subtitle, Observable<int> count, Action open) {
@@ -44,25 +45,34 @@ View tools(Container& container, const Model& model) {
     const Json invitation = model->invitation().get().value_or(Json());
     const int count = int(looseField<double>(invitation, "invited_count").value_or(0));
     const int days = int(looseField<double>(invitation, "bonus_days").value_or(0));
-    return count > 0 ? serviceText("pfInvitedStats", {{"n", count}, {"d", days}}) : serviceText("pfInviteSub");
+    return count > 0 ? serviceText("pfInvitedStats", {{"n", count}, {"d", days}})
+                     : serviceText("pfInviteSub");
   };
-  const View invite = toolCard(icons::cardGiftcard, colors::accent,
-                               [] { return serviceTextOr("inviteRewardsTitle", serviceTextOr("inviteTitle", "邀请返利")); },
-                               invited, 0, opener(Page::invite, false));
-  const View tasks = toolCard(icons::emojiEvents, Color(0xFF10B981), [] { return taskText("title"); },
-                              live("pfTaskSub"), 0, opener(Page::taskWall, false));
-  const View support = toolCard(icons::supportAgent, Color(0xFF3B82F6), live("pfOnlineSupport"),
-                                live("pfOnlineSupportSub"), model->unreadTickets(), opener(Page::support, true))
-                           .named("supportCard");
-  const View devices = toolCard(icons::devices, Color(0xFF009688), [] { return serviceTextOr("dmTitle", "设备管理"); },
-                                live("pfDeviceManageSub"), 0, opener(Page::devices, false))
-                           .named("devicesCard");
+  const View invite = toolCard(
+      icons::cardGiftcard, colors::accent,
+      [] { return serviceTextOr("inviteRewardsTitle", serviceTextOr("inviteTitle", "邀请返利")); }, invited,
+      0, opener(Page::invite, false));
+  const View tasks = toolCard(
+      icons::emojiEvents, Color(0xFF10B981), [] { return taskText("title"); }, live("pfTaskSub"), 0,
+      opener(Page::taskWall, false));
+  const View support =
+      toolCard(icons::supportAgent, Color(0xFF3B82F6), live("pfOnlineSupport"), live("pfOnlineSupportSub"),
+               model->unreadTickets(), opener(Page::support, true))
+          .named("supportCard");
+  const View devices =
+      toolCard(
+          icons::devices, Color(0xFF009688), [] { return serviceTextOr("dmTitle", "设备管理"); },
+          live("pfDeviceManageSub"), 0, opener(Page::devices, false))
+          .named("devicesCard");
   return column(row(invite, tasks).spacing(10), row(support, devices).spacing(10)).spacing(10);
 }
 
 View actionTile(Icon symbol, Color tint, Text title, Text subtitle, Action action) {
-  return listTile({.leading = iconTile(symbol, tint, 34), .title = std::move(title), .subtitle = std::move(subtitle),
-                   .trailing = chevron(), .onTap = std::move(action)});
+  return listTile({.leading = iconTile(symbol, tint, 34),
+                   .title = std::move(title),
+                   .subtitle = std::move(subtitle),
+                   .trailing = chevron(),
+                   .onTap = std::move(action)});
 }
 
 View more(Container& container, const Model& model) {
@@ -81,22 +91,27 @@ View more(Container& container, const Model& model) {
                      [&navigation] { navigation.push(Page::settings); }));
     }
     if (!account.hasEmail()) {
-      add(actionTile(icons::key, colors::onSurfaceVariant,
-                     [] { return serviceTextOr("recoveryProfileEntry", "用恢复码找回账号"); }, {},
-                     [&container, model] {
-                       spawn(model->lifetime(), [&container, model]() -> Task<void> {
-                         if (co_await showRecoveryClaimSheet(container)) co_await model->reload(true);
-                       });
-                     }));
+      add(actionTile(
+          icons::key, colors::onSurfaceVariant,
+          [] { return serviceTextOr("recoveryProfileEntry", "用恢复码找回账号"); }, {},
+          [&container, model] {
+            spawn(model->lifetime(), [&container, model]() -> Task<void> {
+              if (co_await showRecoveryClaimSheet(container)) co_await model->reload(true);
+            });
+          }));
     } else {
-      add(actionTile(icons::lock, colors::onSurfaceVariant,
-                     [account] { return account.hasPassword ? serviceText("changePassword")
-                                                            : serviceTextOr("setPassword", "设置登录密码"); },
-                     {}, [&container, account] { showChangePasswordSheet(container, account.hasPassword); }));
+      add(actionTile(
+          icons::lock, colors::onSurfaceVariant,
+          [account] {
+            return account.hasPassword ? serviceText("changePassword")
+                                       : serviceTextOr("setPassword", "设置登录密码");
+          },
+          {}, [&container, account] { showChangePasswordSheet(container, account.hasPassword); }));
     }
-    add(actionTile(icons::deleteForever, colors::danger,
-                   [] { return serviceTextOr("deleteAccountEntry", "永久删除账号"); }, {},
-                   [&container] { showDeleteAccountDialog(container); })
+    add(actionTile(
+            icons::deleteForever, colors::danger,
+            [] { return serviceTextOr("deleteAccountEntry", "永久删除账号"); }, {},
+            [&container] { showDeleteAccountDialog(container); })
             .named("deleteAccountEntry"));
     return tiles.radius(16).border(colors::outlineVariant).clip();
   });
@@ -108,7 +123,8 @@ View signOutStrip(Container& container, const Model& model) {
       if (co_await confirmSignOut(container)) co_await model->signOut();
     });
   };
-  return textButton([] { return serviceTextOr("logout", "退出登录"); }, signOut, {.icon = icons::powerSettingsNew})
+  return textButton([] { return serviceTextOr("logout", "退出登录"); }, signOut,
+                    {.icon = icons::powerSettingsNew})
       .color(colors::danger)
       .fullWidth()
       .named("signOut")
@@ -120,18 +136,20 @@ View signInPanel(Container& container, const Model& model) {
     const AccountSummary account = model->summary().get();
     const bool expired = model->sessionExpired().get();
     if (!model->panelOpen.get() || (account.hasEmail() && !expired)) return View();
-    return card(authPanel(container, {.onDone = [model] { model->reload(true); },
-                                      .initialEmail = account.hasEmail() ? account.email : model->rememberedEmail().get(),
-                                      .passwordOptional = model->record().get() && !expired}));
+    return card(authPanel(
+        container, {.onDone = [model] { model->reload(true); },
+                    .initialEmail = account.hasEmail() ? account.email : model->rememberedEmail().get(),
+                    .passwordOptional = model->record().get() && !expired}));
   });
 }
 
 View header(const PageContext& context, const Model& model) {
   const Action refresh = [model] { spawn(model->lifetime(), [model] { return model->refresh(); }); };
-  const View button = dynamic([model, refresh] {
-                        if (model->refreshing().get()) return spinner(18).padding(11);
-                        return iconButton(icons::refresh, [] { return serviceTextOr("refreshNow", "刷新"); }, refresh);
-                      }).named("refreshAccount");
+  const View button =
+      dynamic([model, refresh] {
+        if (model->refreshing().get()) return spinner(18).padding(11);
+        return iconButton(icons::refresh, [] { return serviceTextOr("refreshNow", "刷新"); }, refresh);
+      }).named("refreshAccount");
   return appBar({context.onBack ? live("profileTitle") : live("navAccount"), context.onBack, {button}});
 }
 
@@ -152,11 +170,15 @@ View accountPage(const PageContext& context) {
     post({}, [&navigation] { navigation.go(Page::home); });
   });
   model->reload();
-  const View body = column(accountCard(container, model), signInPanel(container, model),
-                           section(live("pfToolsRewards"), tools(container, model)),
-                           section(live("pfMoreSection"), more(container, model)), signOutStrip(container, model),
-                           text("Vesk · Windows").fontSize(11).color(colors::onSurfaceVariant.opacity(0.6)).alignSelf(Align::center))
-                        .spacing(16);
+  const View body =
+      column(accountCard(container, model), signInPanel(container, model),
+             section(live("pfToolsRewards"), tools(container, model)),
+             section(live("pfMoreSection"), more(container, model)), signOutStrip(container, model),
+             text("Vesk · Windows")
+                 .fontSize(11)
+                 .color(colors::onSurfaceVariant.opacity(0.6))
+                 .alignSelf(Align::center))
+          .spacing(16);
   const Observable<bool> loading = model->loading();
   return column(header(context, model), center(spinner()).expand().visibleWhile(loading),
                 pageBody(body, 680).expand().visibleWhile(loading.map(std::logical_not())))

@@ -36,10 +36,11 @@ View cycleUsageBar(const CycleUsage& usage) {
   const auto title = [] {
     return serviceTextOr("trafficThisCycle", serviceTextOr("trafficUsed", "本月流量"));
   };
-  const View reset = usage.resetInDays ? text(serviceTextOr("trafficResetIn", "{days} 天后重置",
-                                                            {{"days", *usage.resetInDays}}),
-                                              Type::caption)
-                                       : View();
+  const View reset =
+      usage.resetInDays
+          ? text(serviceTextOr("trafficResetIn", "{days} 天后重置", {{"days", *usage.resetInDays}}),
+                 Type::caption)
+          : View();
   const View extra = usage.extraGb > 0
                          ? text(serviceTextOr("trafficExtraPack", "含已加购 {gb}GB · 本周期有效，不结转",
                                               {{"gb", QString::number(usage.extraGb, 'f', 0)}}),
@@ -68,7 +69,8 @@ View autoTopupRow(Container& container, const std::shared_ptr<AccountPageModel>&
       const auto confirmed = co_await container.get(trafficPacksProvider).setAutoTopup(on);
       if (confirmed) co_return write(*confirmed);
       write(!on);
-      container.get(noticesProvider).showSnackBar({serviceTextOr("packNetworkError", "网络异常，请稍后重试")});
+      container.get(noticesProvider)
+          .showSnackBar({serviceTextOr("packNetworkError", "网络异常，请稍后重试")});
     });
   };
   return row(column(text([] { return serviceTextOr("autoTopup", "超额自动续量"); }, Type::caption),

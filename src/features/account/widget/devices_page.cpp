@@ -28,9 +28,11 @@ public:
   }
 
   Task<void> remove(QString fingerprint, QString name) {
-    const QString message = serviceTextOr("dmRemoveConfirm", "确定要移除「{name}」吗？\n\n该设备下次刷新订阅时需要重新占用名额。",
-                                          {{"name", name}});
-    if (!co_await confirm(serviceTextOr("dmRemoveDevice", "移除设备"), message, serviceTextOr("dmRemove", "移除"))) {
+    const QString message =
+        serviceTextOr("dmRemoveConfirm", "确定要移除「{name}」吗？\n\n该设备下次刷新订阅时需要重新占用名额。",
+                      {{"name", name}});
+    if (!co_await confirm(serviceTextOr("dmRemoveDevice", "移除设备"), message,
+                          serviceTextOr("dmRemove", "移除"))) {
       co_return;
     }
     if (const ErrorText error = co_await m_container.get(accountDevicesProvider).removeDevice(fingerprint)) {
@@ -41,10 +43,11 @@ public:
   }
 
   Task<void> clearAll() {
-    if (!co_await confirm(serviceTextOr("dmClearAllTitle", "清除全部设备"),
-                          serviceTextOr("dmClearAllConfirm",
-                                        "确定要清除所有设备记录吗？\n\n清除后所有设备需要重新刷新订阅才能连接。"),
-                          serviceTextOr("dmClearAll", "全部清除"))) {
+    if (!co_await confirm(
+            serviceTextOr("dmClearAllTitle", "清除全部设备"),
+            serviceTextOr("dmClearAllConfirm",
+                          "确定要清除所有设备记录吗？\n\n清除后所有设备需要重新刷新订阅才能连接。"),
+            serviceTextOr("dmClearAll", "全部清除"))) {
       co_return;
     }
     clearing.set(true);
@@ -62,17 +65,20 @@ public:
 
 private:
   Task<bool> confirm(QString title, QString message, QString action) {
-    const auto sure = co_await m_container.get(overlaysProvider).showDialog<bool>([=](const Close<bool>& close) {
-      return dialog(title, text(message),
-                    {textButton(serviceTextOr("cancel", "取消"), close.with(false)),
-                     textButton(action, close.with(true)).color(colors::danger).named("confirmRemove")});
-    });
+    const auto sure =
+        co_await m_container.get(overlaysProvider).showDialog<bool>([=](const Close<bool>& close) {
+          return dialog(title, text(message),
+                        {textButton(serviceTextOr("cancel", "取消"), close.with(false)),
+                         textButton(action, close.with(true)).color(colors::danger).named("confirmRemove")});
+        });
     co_return sure == true;
   }
 
   void notify(const QString& message, bool failed) const {
     m_container.get(noticesProvider)
-        .showSnackBar({.message = message, .duration = 2s, .background = failed ? std::optional(colors::danger) : std::nullopt});
+        .showSnackBar({.message = message,
+                       .duration = 2s,
+                       .background = failed ? std::optional(colors::danger) : std::nullopt});
   }
 
   Container& m_container;
@@ -91,11 +97,13 @@ Icon deviceIcon(const QString& name) {
 }
 
 View deviceTile(const std::shared_ptr<DeviceList>& list, const Json& device, bool current) {
-  const QString name = looseField<QString>(device, "device_name").value_or(serviceTextOr("dmUnknownDevice", "未知设备"));
+  const QString name =
+      looseField<QString>(device, "device_name").value_or(serviceTextOr("dmUnknownDevice", "未知设备"));
   const QString ip = looseField<QString>(device, "ip").value_or("");
   const QString fingerprint = looseField<QString>(device, "fingerprint").value_or("");
-  const QString seen = serviceTextOr("dmLastActive", "{t}活跃",
-                                     {{"t", lastActiveText(jsonWholeNumber(field(device, "seconds_ago")).value_or(0))}});
+  const QString seen =
+      serviceTextOr("dmLastActive", "{t}活跃",
+                    {{"t", lastActiveText(jsonWholeNumber(field(device, "seconds_ago")).value_or(0))}});
   const View mark = current ? pill(serviceTextOr("dmCurrent", "当前"), kCurrent) : View();
   const View remove = current ? View()
                               : iconButton(icons::close, serviceTextOr("dmRemoveDevice", "移除设备"),
@@ -115,11 +123,13 @@ View deviceTile(const std::shared_ptr<DeviceList>& list, const Json& device, boo
 
 View summary(const std::shared_ptr<DeviceList>& list) {
   const auto online = [list] {
-    return serviceTextOr("dmOnline", "在线设备 {n} / {max}", {{"n", list->devices.get().size()}, {"max", list->limit.get()}});
+    return serviceTextOr("dmOnline", "在线设备 {n} / {max}",
+                         {{"n", list->devices.get().size()}, {"max", list->limit.get()}});
   };
   return row(iconTile(icons::devices, colors::accent),
              column(text(online).font(15, 700).named("devicesOnline"),
-                    text([] { return serviceTextOr("dmReleaseHint", "设备超过1小时未活跃会自动释放名额"); }, Type::caption))
+                    text([] { return serviceTextOr("dmReleaseHint", "设备超过1小时未活跃会自动释放名额"); },
+                         Type::caption))
                  .spacing(2)
                  .expand())
       .spacing(12)
@@ -133,8 +143,9 @@ View deviceBody(const std::shared_ptr<DeviceList>& list) {
     if (list->loading.get()) return center(spinner()).padding(60);
     const QList<Json> devices = list->devices.get();
     if (devices.isEmpty()) {
-      return column(summary(list), emptyState(icons::devices, serviceTextOr("dmNoDevices", "暂无在线设备"),
-                                              serviceTextOr("dmNoDevicesHint", "刷新订阅后设备会自动出现在这里")))
+      return column(summary(list),
+                    emptyState(icons::devices, serviceTextOr("dmNoDevices", "暂无在线设备"),
+                               serviceTextOr("dmNoDevicesHint", "刷新订阅后设备会自动出现在这里")))
           .spacing(16);
     }
     const View rows = column().spacing(0);
@@ -152,12 +163,12 @@ View deviceBody(const std::shared_ptr<DeviceList>& list) {
 View devicesPage(const PageContext& context) {
   const auto list = std::make_shared<DeviceList>(context.container);
   list->load();
-  const View clearAll = textButton([] { return serviceTextOr("dmClearAll", "全部清除"); },
-                                   [list] { list->clearAll(); })
-                            .color(colors::danger)
-                            .disabledWhile(list->clearing)
-                            .visibleWhile([list] { return !list->devices.get().isEmpty(); })
-                            .named("clearAllDevices");
+  const View clearAll =
+      textButton([] { return serviceTextOr("dmClearAll", "全部清除"); }, [list] { list->clearAll(); })
+          .color(colors::danger)
+          .disabledWhile(list->clearing)
+          .visibleWhile([list] { return !list->devices.get().isEmpty(); })
+          .named("clearAllDevices");
   const View refresh = iconButton(icons::refresh, live("refreshNow"), [list] { list->load(); });
   return page({[] { return serviceTextOr("dmTitle", "设备管理"); }, context.onBack, {refresh, clearAll}},
               pageBody(deviceBody(list)))

@@ -18,17 +18,16 @@ struct OrderList {
 
 View badgeOf(OrderBadge badge) {
   switch (badge) {
-    case OrderBadge::pending:
-      return pill(live("pfOrderPending"), Color(0xFFD97706, 0xFFFBBF24));
-    case OrderBadge::paid:
-      return pill(live("pfOrderCompleted"), Color(0xFF15803D, 0xFF34D399));
+    case OrderBadge::pending: return pill(live("pfOrderPending"), Color(0xFFD97706, 0xFFFBBF24));
+    case OrderBadge::paid: return pill(live("pfOrderCompleted"), Color(0xFF15803D, 0xFF34D399));
     case OrderBadge::cancelled: break;
   }
   return pill(live("pfOrderCancelled"), colors::onSurfaceVariant);
 }
 
 View detailRow(Text label, Text value) {
-  return row(text(label).fontSize(12).color(colors::onSurfaceVariant).width(82), text(value).fontSize(12).expand());
+  return row(text(label).fontSize(12).color(colors::onSurfaceVariant).width(82),
+             text(value).fontSize(12).expand());
 }
 
 QString methodLabel(const QString& method) {
@@ -67,15 +66,18 @@ View orderRow(Container& container, const std::shared_ptr<OrderList>& list, int 
                  text(date.isEmpty() ? kind : kind + " · " + date, Type::caption))
               .spacing(2)
               .expand(),
-          column(text(orderAmount(order)).font(14, 700).tabular(), badgeOf(badge)).align(Align::end).spacing(4),
+          column(text(orderAmount(order)).font(14, 700).tabular(), badgeOf(badge))
+              .align(Align::end)
+              .spacing(4),
           actions)
           .spacing(10)
           .onTap(number.isEmpty() ? Action() : Action([list, number] {
             list->expanded.set(list->expanded.get() == number ? QString() : number);
           }));
   const int bonus = int(jsonWholeNumber(field(order, "bonus_days")).value_or(0));
-  const QString duration = serviceText("orderDays", {{"n", jsonWholeNumber(field(order, "days")).value_or(30)}}) +
-                           (bonus > 0 ? serviceText("orderBonusDays", {{"n", bonus}}) : QString());
+  const QString duration =
+      serviceText("orderDays", {{"n", jsonWholeNumber(field(order, "days")).value_or(30)}}) +
+      (bonus > 0 ? serviceText("orderBonusDays", {{"n", bonus}}) : QString());
   const QString method = methodLabel(looseField<QString>(order, "payment_method").value_or(""));
   const View details = column(divider(), detailRow(live("orderNo"), number),
                               method.isEmpty() ? View() : detailRow(live("orderMethod"), method),
@@ -107,7 +109,8 @@ View orderHistoryList(Container& container, const std::function<void()>& beforeR
     const View rows = column().spacing(0);
     for (int i = 0; i < orders.size(); ++i) {
       if (i > 0) rows.element()->add(divider().element());
-      rows.element()->add(orderRow(container, list, i, firstPaid >= 0 && i < firstPaid, beforeResume).element());
+      rows.element()->add(
+          orderRow(container, list, i, firstPaid >= 0 && i < firstPaid, beforeResume).element());
     }
     return card(rows).padding(0);
   });
@@ -116,17 +119,20 @@ View orderHistoryList(Container& container, const std::function<void()>& beforeR
 }  // namespace
 
 Task<void> showOrderHistorySheet(Container& container) {
-  co_await container.get(overlaysProvider).showSheet<bool>([&container](const Close<bool>& close) {
-    return column(row(text(live("navOrders"), Type::title).expand(), iconButton(icons::close, live("btnClose"), close)),
-                  scrollView(orderHistoryList(container, close)).expand())
-        .spacing(10)
-        .padding(20, 8, 20, 20);
-  }, {.maxWidth = 860, .maxHeight = 0.92, .radius = 20, .dragHandle = true});
+  co_await container.get(overlaysProvider)
+      .showSheet<bool>(
+          [&container](const Close<bool>& close) {
+            return column(row(text(live("navOrders"), Type::title).expand(),
+                              iconButton(icons::close, live("btnClose"), close)),
+                          scrollView(orderHistoryList(container, close)).expand())
+                .spacing(10)
+                .padding(20, 8, 20, 20);
+          },
+          {.maxWidth = 860, .maxHeight = 0.92, .radius = 20, .dragHandle = true});
 }
 
 View ordersTabPage(const PageContext& context) {
-  return page({live("navOrders"), context.onBack, {}},
-              pageBody(orderHistoryList(context.container, {}), 860))
+  return page({live("navOrders"), context.onBack, {}}, pageBody(orderHistoryList(context.container, {}), 860))
       .named("ordersPage");
 }
 

@@ -56,9 +56,10 @@ Task<ApiResponse> SupportTickets::openTicket(QString subject, QString content, Q
 }
 
 Task<bool> SupportTickets::closeTicket(qint64 id) {
-  const ApiResponse answer = co_await m_container.get(originWalkProvider)
-                                 .send({.path = ticketPath(id, "/close"), .headers = m_auth.headers(), .timeout = 6s},
-                                       {.method = "PUT", .isFinal = [](int) { return false; }});
+  const ApiResponse answer =
+      co_await m_container.get(originWalkProvider)
+          .send({.path = ticketPath(id, "/close"), .headers = m_auth.headers(), .timeout = 6s},
+                {.method = "PUT", .isFinal = [](int) { return false; }});
   co_return answer && answer->status == 200;
 }
 

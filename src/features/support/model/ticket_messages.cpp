@@ -13,7 +13,8 @@ qint64 ticketId(const Json& ticket) {
 std::optional<Json> findActiveOpenTicket(const QList<Json>& tickets) {
   static const QStringList kOpen{"open", "replied", "user_replied"};
   for (const Json& ticket : tickets) {
-    if (ticketId(ticket) >= 1 && kOpen.contains(looseField<QString>(ticket, "status").value_or(""))) return ticket;
+    if (ticketId(ticket) >= 1 && kOpen.contains(looseField<QString>(ticket, "status").value_or("")))
+      return ticket;
   }
   return std::nullopt;
 }
@@ -36,7 +37,8 @@ QList<Json> sortedByTime(const QList<Json>& entries) {
 
 QList<Json> conversationOf(const QList<Json>& tickets) {
   QList<Json> messages;
-  for (const Json& ticket : sortedByTime(tickets)) messages += sortedByTime(objectsIn(field(ticket, "replies")));
+  for (const Json& ticket : sortedByTime(tickets))
+    messages += sortedByTime(objectsIn(field(ticket, "replies")));
   return messages;
 }
 
@@ -70,9 +72,9 @@ QString composeMessage(const QString& text, const QStringList& attachments) {
 }
 
 std::optional<QString> mediaTypeFor(const QString& path) {
-  static const QMap<QString, QString> kTypes{{"jpg", "image/jpeg"}, {"jpeg", "image/jpeg"}, {"png", "image/png"},
-                                             {"gif", "image/gif"},  {"webp", "image/webp"}, {"mp4", "video/mp4"},
-                                             {"mov", "video/quicktime"}, {"webm", "video/webm"}};
+  static const QMap<QString, QString> kTypes{
+      {"jpg", "image/jpeg"},  {"jpeg", "image/jpeg"}, {"png", "image/png"},       {"gif", "image/gif"},
+      {"webp", "image/webp"}, {"mp4", "video/mp4"},   {"mov", "video/quicktime"}, {"webm", "video/webm"}};
   const QString lower = path.toLower();
   const auto dot = lower.lastIndexOf('.');
   if (dot < 0 || !kTypes.contains(lower.mid(dot + 1))) return std::nullopt;
@@ -97,9 +99,11 @@ QStringList splitTicketMessageParts(const QString& text) {
 
 QString cleanUserVisibleContent(const QString& text) {
   static const QRegularExpression kDiagnostics(R"(\n*---\n(?:设备:|账号:|版本:|平台:|日志:)[\s\S]*$)");
-  static const QRegularExpression kPlaceholder(R"(^(?:\[图片/视频\]|\[Attachment\]|\[Вложение\]|\[پیوست\])\s*)");
+  static const QRegularExpression kPlaceholder(
+      R"(^(?:\[图片/视频\]|\[Attachment\]|\[Вложение\]|\[پیوست\])\s*)");
   QString cleaned = QString(text).replace(kDiagnostics, "").trimmed();
-  if (cleaned.contains("[img]") || cleaned.contains("[video]")) cleaned = cleaned.remove(kPlaceholder).trimmed();
+  if (cleaned.contains("[img]") || cleaned.contains("[video]"))
+    cleaned = cleaned.remove(kPlaceholder).trimmed();
   return cleaned;
 }
 

@@ -94,8 +94,8 @@ Task<void> SupportChat::sendMessage() {
       if (ticketId(ticket) == ticketId(*active)) ticket["replies"].push_back(local);
     }
   } else {
-    const Json placeholder = {{"id", -1},         {"subject", buildAutoSubject(text)},
-                              {"status", "open"}, {"created_at", now},
+    const Json placeholder = {{"id", -1},          {"subject", buildAutoSubject(text)},
+                              {"status", "open"},  {"created_at", now},
                               {"updated_at", now}, {"replies", Json::array({local})}};
     shown.append(placeholder);
   }
@@ -117,7 +117,8 @@ Task<void> SupportChat::sendMessage() {
 }
 
 // The ticket to poll, or 0 without one; none on failure, with its notice given.
-Task<std::optional<qint64>> SupportChat::sendTo(std::optional<Json> active, QString text, QStringList images) {
+Task<std::optional<qint64>> SupportChat::sendTo(std::optional<Json> active, QString text,
+                                                QStringList images) {
   ApiResponse answer;
   if (active && ticketId(*active) >= 1) answer = co_await m_api.reply(ticketId(*active), text, images);
   const bool opensTicket = !active || (answer && (answer->status == 400 || answer->status == 404));
@@ -125,7 +126,8 @@ Task<std::optional<qint64>> SupportChat::sendTo(std::optional<Json> active, QStr
   if (opensTicket) {
     const QString subject = buildAutoSubject(text);
     DiagLog::upload(m_container, subject);
-    answer = co_await m_api.openTicket(subject, text.isEmpty() ? serviceText("tkAttachmentBody") : text, images);
+    answer =
+        co_await m_api.openTicket(subject, text.isEmpty() ? serviceText("tkAttachmentBody") : text, images);
     if (answer && answer->status == 200) {
       polled = jsonWholeNumber(field(tryParseJson(answer->body).value_or(Json()), "id"));
     }
@@ -154,7 +156,8 @@ void SupportChat::startAssistantPoll(qint64 id, int baseline) {
         if (ticketId(ticket) != id) continue;
         const QList<Json> replies = objectsIn(field(ticket, "replies"));
         count = int(replies.size());
-        answered = std::ranges::any_of(replies, [](const Json& reply) { return field(reply, "is_admin") == true; });
+        answered =
+            std::ranges::any_of(replies, [](const Json& reply) { return field(reply, "is_admin") == true; });
         break;
       }
       if (count > baseline || answered || tick >= 6) {

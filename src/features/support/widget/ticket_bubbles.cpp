@@ -29,7 +29,8 @@ View contentPart(Container& container, const QString& part) {
       showFullImage(container, url);
     });
   }
-  const QString url = media->url.startsWith("http") ? media->url : container.get(webAddressesProvider).webUrl(media->url);
+  const QString url =
+      media->url.startsWith("http") ? media->url : container.get(webAddressesProvider).webUrl(media->url);
   return center(icon(icons::playCircle, 44).color(colors::white))
       .size(200, 116)
       .radius(10)
@@ -53,9 +54,10 @@ View replyBubble(Container& container, const Json& reply) {
   for (const QString& part : parts) inner.element()->add(contentPart(container, part).element());
   const QString author = serviceText(automatic ? "ticketAi" : fromSupport ? "ticketStaff" : "ticketMe");
   const QString time = shortMessageTime(looseField<QString>(reply, "created_at").value_or(""));
-  const View heading = row(text(author).font(12, 700).color(fromSupport ? kSupportAccent : colors::onSurfaceVariant),
-                           time.isEmpty() ? View() : text(time, Type::caption))
-                           .spacing(6);
+  const View heading =
+      row(text(author).font(12, 700).color(fromSupport ? kSupportAccent : colors::onSurfaceVariant),
+          time.isEmpty() ? View() : text(time, Type::caption))
+          .spacing(6);
   const View body = column(heading, bubbleBox(inner, !fromSupport, mediaOnly).hug())
                         .spacing(4)
                         .align(fromSupport ? Align::start : Align::end)
@@ -80,17 +82,19 @@ View welcomeSupportBubble(bool withTopics, std::function<void(QString topic)> on
                               .onTap([onTopic, key] { onTopic(serviceText(key)); })
                               .element());
   }
-  const View bubble = column(text(live("tkWelcomeGreeting")).fontSize(13.5).lineHeight(1.45),
-                             withTopics ? column(text(live("tkQuickTopicPrompt"), Type::caption), topics).spacing(8)
-                                        : View())
-                          .spacing(10)
-                          .padding(14, 11)
-                          .radius(16)
-                          .background(colors::surfaceContainerLowest)
-                          .border(colors::outlineVariant);
+  const View bubble =
+      column(text(live("tkWelcomeGreeting")).fontSize(13.5).lineHeight(1.45),
+             withTopics ? column(text(live("tkQuickTopicPrompt"), Type::caption), topics).spacing(8) : View())
+          .spacing(10)
+          .padding(14, 11)
+          .radius(16)
+          .background(colors::surfaceContainerLowest)
+          .border(colors::outlineVariant);
   return row(avatar(icons::headsetMic),
-             column(row(text(live("tkVeskSupport")).font(13, 700), pill(live("tkAiHumanBadge"), kSupportAccent)).spacing(6),
-                    bubble)
+             column(
+                 row(text(live("tkVeskSupport")).font(13, 700), pill(live("tkAiHumanBadge"), kSupportAccent))
+                     .spacing(6),
+                 bubble)
                  .spacing(6)
                  .maxWidth(560),
              stretch())
@@ -125,7 +129,8 @@ View supportTeamCard() {
                            face(Color(0xFFF59E0B), "客", 46))
                          .size(82, 36);
   return column(row(faces, column(text(live("tkTeamTitle")).font(14, 700),
-                                  row(dot(Color(0xFF22C55E), 6), text(live("tkTeamOnlineSub"), Type::caption).maxLines(1))
+                                  row(dot(Color(0xFF22C55E), 6),
+                                      text(live("tkTeamOnlineSub"), Type::caption).maxLines(1))
                                       .spacing(6))
                                .spacing(2)
                                .expand())

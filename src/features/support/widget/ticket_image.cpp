@@ -33,7 +33,8 @@ QImage decodedFile(const QString& path) {
 
 Task<QImage> fetch(Container& container, QStringList candidates) {
   for (const QString& url : candidates) {
-    const auto answer = co_await settled(container.get(controlPlaneHttpProvider).endpointRequest("GET", QUrl(url)));
+    const auto answer =
+        co_await settled(container.get(controlPlaneHttpProvider).endpointRequest("GET", QUrl(url)));
     if (!answer || answer->status != 200 || answer->body.size() > kMostBytes) continue;
     QBuffer buffer;
     buffer.setData(answer->body);
@@ -48,14 +49,16 @@ Task<QImage> fetch(Container& container, QStringList candidates) {
 View ticketImage(Container& container, const QString& url, int width, int height, Fit fit) {
   const State<QImage> picture;
   const State<Loading> loading{Loading::busy};
-  const View shown = stack(center(spinner(18)).visibleWhile([loading] { return loading.get() == Loading::busy; }),
-                           image(picture, fit).visibleWhile([loading] { return loading.get() == Loading::shown; }),
-                           center(icon(icons::brokenImage, 36).color(colors::onSurfaceVariant))
-                               .visibleWhile([loading] { return loading.get() == Loading::broken; }))
-                         .size(width, height)
-                         .radius(10)
-                         .clip()
-                         .named("ticketImage:" + url);
+  const View shown =
+      stack(center(spinner(18)).visibleWhile([loading] { return loading.get() == Loading::busy; }),
+            image(picture, fit).visibleWhile([loading] { return loading.get() == Loading::shown; }),
+            center(icon(icons::brokenImage, 36).color(colors::onSurfaceVariant)).visibleWhile([loading] {
+              return loading.get() == Loading::broken;
+            }))
+          .size(width, height)
+          .radius(10)
+          .clip()
+          .named("ticketImage:" + url);
   const auto show = [picture, loading](QImage result) {
     picture.set(result);
     loading.set(result.isNull() ? Loading::broken : Loading::shown);
@@ -72,9 +75,12 @@ View ticketImage(Container& container, const QString& url, int width, int height
 }
 
 void showFullImage(Container& container, const QString& url) {
-  container.get(overlaysProvider).showDialog<bool>([&container, url](const Close<bool>& close) {
-    return ticketImage(container, url, 720, 540, Fit::contain).onTap(close).named("fullImage");
-  }, {.maxWidth = 760, .framed = false});
+  container.get(overlaysProvider)
+      .showDialog<bool>(
+          [&container, url](const Close<bool>& close) {
+            return ticketImage(container, url, 720, 540, Fit::contain).onTap(close).named("fullImage");
+          },
+          {.maxWidth = 760, .framed = false});
 }
 
 }  // namespace vesk
