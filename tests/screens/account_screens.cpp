@@ -13,6 +13,8 @@ TEST(Screens, accountPage) {
   app.get(navigationProvider).push(Page::account);
   app.user().waitFor("cycleUsage");
   app.capture("account");
+  app.user().scroll("accountCard", 8);
+  app.capture("account-lower");
   app.user().press("orderHistory");
   app.user().waitFor("order:VK1000002");
   app.capture("account-orders");
@@ -44,6 +46,9 @@ TEST(Screens, accountDeviceUser) {
   app.get(navigationProvider).push(Page::account);
   app.user().waitFor("signInButton");
   app.capture("account-device-user");
+  app.user().press("signInExisting");
+  app.user().waitFor("emailField");
+  app.capture("account-switch");
 }
 
 }  // namespace

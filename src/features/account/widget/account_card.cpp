@@ -112,7 +112,7 @@ View planSection(Container& container, const Model& model) {
   });
 }
 
-View statistics(const Model& model, const Clock& clock) {
+View statistics(const Model& model) {
   const Observable<AccountSummary> summary = model->summary();
   const Observable<Color> planInk = [summary] {
     const AccountSummary account = summary.get();
@@ -131,7 +131,6 @@ View statistics(const Model& model, const Clock& clock) {
         int(looseField<double>(model->invitation().get().value_or(Json()), "bonus_days").value_or(0));
     return "+" + QString::number(days) + serviceTextOr("inviteBonusDays", "天");
   };
-  Q_UNUSED(clock);
   return row(statCell(
                  live("currentPlan"), [summary] { return summary.get().tierLabel(); }, planInk),
              expiryCell,
@@ -197,8 +196,8 @@ View signInPrompts(const Model& model) {
 
 View accountCard(Container& container, const Model& model) {
   const Observable<AccountSummary> summary = model->summary();
-  return column(identityRow(container, summary), statistics(model, container.get(clockProvider)),
-                planSection(container, model), planButtons(container, model), signInPrompts(model))
+  return column(identityRow(container, summary), statistics(model), planSection(container, model),
+                planButtons(container, model), signInPrompts(model))
       .spacing(14)
       .padding(18)
       .radius(20)

@@ -1,7 +1,11 @@
 #include "features/account/widget/account_dialogs.h"
 
+#include <QRegularExpression>
 #include "features/account/notifier/account_exit.h"
+
 #include "features/auth/notifier/form_notifier.h"
+#include "features/auth/widget/auth_panel.h"
+#include "features/rewards/data/invitations.h"
 #include "ui/kit.h"
 
 namespace vesk {
@@ -54,7 +58,55 @@ public:
   }
 };
 
+class InviteForm : public FormNotifier {
+public:
+  using FormNotifier::FormNotifier;
+
+  const State<QString> code;
+
+  Task<bool> submit() {
+    static const QRegularExpression kCode("^[a-zA-Z0-9_-]{4,20}$");
+    const QString typed = code.get().trimmed();
+    if (typed.isEmpty()) return readyTask(false);
+    const ErrorText fault =
+        kCode.match(typed).hasMatch() ? ErrorText() : serviceTextOr("invalidInviteCode", "邀请码格式不正确");
+    return send(fault,
+                [this, typed] { return m_container.get(invitationsProvider).applyInvite(typed, "manual"); });
+  }
+};
+
 }  // namespace
+
+Task<bool> showSwitchAccountSheet(Container& container, bool hasRecord, QString rememberedEmail) {
+  const auto build = [&container, hasRecord, rememberedEmail](const Close<bool>& close) {
+    return column(text(live("pfSignInOrBind"), Type::title).alignSelf(Align::center),
+                  authPanel(container, {.onDone = close.with(true),
+                                        .initialEmail = rememberedEmail,
+                                        .passwordOptional = hasRecord}))
+        .spacing(12)
+        .padding(24, 8, 24, 24);
+  };
+  co_return co_await container.get(overlaysProvider).showSheet<bool>(build, {.dragHandle = true}) == true;
+}
+
+View inlineApplyInvite(Container& container, Action onApplied) {
+  const auto form = std::make_shared<InviteForm>(container);
+  const Action apply = [&container, form, onApplied] {
+    spawn(form->lifetime(), [&container, form, onApplied]() -> Task<void> {
+      if (!co_await form->submit()) co_return;
+      container.get(noticesProvider).showSnackBar({serviceText("inviteApplied"), 2s});
+      if (onApplied) onApplied();
+    });
+  };
+  return column(text(live("applyInviteCode"), Type::caption),
+                row(textField(form->code, {.hint = live("inviteCodeHint"), .onSubmit = apply})
+                        .named("inviteCode")
+                        .expand(),
+                    filledButton(live("confirm"), apply, {.loading = form->busy()}).named("applyInvite"))
+                    .spacing(8),
+                inlineError(form->error()))
+      .spacing(8);
+}
 
 Task<bool> confirmSignOut(Container& container) {
   const auto sure =

@@ -4,6 +4,7 @@
 #include "features/account/notifier/account_exit.h"
 #include "features/account/widget/account_card.h"
 #include "features/account/widget/account_dialogs.h"
+#include "features/account/widget/preferences_card.h"
 #include "features/auth/widget/auth_panel.h"
 #include "features/auth/widget/recovery_sheets.h"
 #include "features/shell/widget/navigation.h"
@@ -67,6 +68,15 @@ View tools(Container& container, const Model& model) {
   return column(row(invite, tasks).spacing(10), row(support, devices).spacing(10)).spacing(10);
 }
 
+void switchAccount(Container& container, const Model& model) {
+  spawn(model->lifetime(), [&container, model]() -> Task<void> {
+    if (co_await showSwitchAccountSheet(container, model->record().get().has_value(),
+                                        model->rememberedEmail().get())) {
+      co_await model->reload(true);
+    }
+  });
+}
+
 View actionTile(Icon symbol, Color tint, Text title, Text subtitle, Action action) {
   return listTile({.leading = iconTile(symbol, tint, 34),
                    .title = std::move(title),
@@ -91,6 +101,14 @@ View more(Container& container, const Model& model) {
                      [&navigation] { navigation.push(Page::settings); }));
     }
     if (!account.hasEmail()) {
+      add(actionTile(
+          icons::login, colors::accent, live("pfSignInOrBind"),
+          [model] {
+            const QString remembered = model->rememberedEmail().get();
+            return remembered.isEmpty() ? serviceText("pfRestoreOrBindSub")
+                                        : serviceText("pfQuickSwitch", {{"email", remembered}});
+          },
+          [&container, model] { switchAccount(container, model); }));
       add(actionTile(
           icons::key, colors::onSurfaceVariant,
           [] { return serviceTextOr("recoveryProfileEntry", "用恢复码找回账号"); }, {},
@@ -123,12 +141,21 @@ View signOutStrip(Container& container, const Model& model) {
       if (co_await confirmSignOut(container)) co_await model->signOut();
     });
   };
-  return textButton([] { return serviceTextOr("logout", "退出登录"); }, signOut,
-                    {.icon = icons::powerSettingsNew})
-      .color(colors::danger)
-      .fullWidth()
-      .named("signOut")
-      .visibleWhile([summary = model->summary()] { return summary.get().hasEmail(); });
+  const Observable<AccountSummary> summary = model->summary();
+  const View out = textButton([] { return serviceTextOr("logout", "退出登录"); }, signOut,
+                              {.icon = icons::powerSettingsNew})
+                       .color(colors::danger)
+                       .fullWidth()
+                       .named("signOut")
+                       .visibleWhile([summary] { return summary.get().hasEmail(); });
+  const View existing =
+      textButton(live("pfSignInExisting"), [&container, model] { switchAccount(container, model); },
+                 {.icon = icons::login})
+          .color(colors::accent)
+          .fullWidth()
+          .named("signInExisting")
+          .visibleWhile([summary] { return !summary.get().hasEmail(); });
+  return column(out, existing);
 }
 
 View signInPanel(Container& container, const Model& model) {
@@ -172,7 +199,13 @@ View accountPage(const PageContext& context) {
   model->reload();
   const View body =
       column(accountCard(container, model), signInPanel(container, model),
+             section(live("pfPreferences"), preferencesSectionCard(container)),
              section(live("pfToolsRewards"), tools(container, model)),
+             inlineApplyInvite(container, [model] { model->reload(); })
+                 .padding(14)
+                 .radius(16)
+                 .border(colors::outlineVariant)
+                 .visibleWhile([summary = model->summary()] { return !summary.get().invited; }),
              section(live("pfMoreSection"), more(container, model)), signOutStrip(container, model),
              text("Vesk · Windows")
                  .fontSize(11)
