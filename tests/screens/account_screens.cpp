@@ -13,7 +13,7 @@ TEST(Screens, accountPage) {
   app.get(navigationProvider).push(Page::account);
   app.user().waitFor("cycleUsage");
   app.capture("account");
-  app.user().scroll("accountCard", 8);
+  app.user().scroll("accountCard", 4);
   app.capture("account-lower");
   app.user().press("orderHistory");
   app.user().waitFor("order:VK1000002");

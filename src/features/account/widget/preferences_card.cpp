@@ -28,8 +28,13 @@ QString serviceLocaleOf(const QString& stored) {
   return lower.startsWith("zh") ? "zhCn" : stored;
 }
 
-View preferenceRow(Text title, View control) {
-  return row(text(title).font(14, 600).maxLines(1).expand(), control).spacing(12).padding(16, 10);
+// The segments go under the title where they would not fit beside it.
+View preferenceRow(Text title, std::function<View()> control) {
+  return responsive(480, [title, control](bool wide) {
+    const View label = text(title).font(14, 600).maxLines(1);
+    if (wide) return row(label.expand(), control()).spacing(12).padding(16, 10);
+    return column(label, control().fullWidth()).spacing(8).padding(16, 10);
+  });
 }
 
 }  // namespace
@@ -47,11 +52,13 @@ View preferencesSectionCard(Container& container) {
     constexpr std::array kModes{AppThemeMode::system, AppThemeMode::light, AppThemeMode::dark};
     theme.changeThemeMode(kModes.at(index));
   };
-  const View themes = segmented({{live("themeSystem")},
-                                 {live("themeLight"), icons::lightMode},
-                                 {live("themeDark"), icons::darkMode}},
-                                themeIndex, setTheme)
-                          .named("themeChoice");
+  const auto themes = [themeIndex, setTheme] {
+    return segmented({{live("themeSystem")},
+                      {live("themeLight"), icons::lightMode},
+                      {live("themeDark"), icons::darkMode}},
+                     themeIndex, setTheme)
+        .named("themeChoice");
+  };
 
   const Observable<int> languageIndex = [] {
     const QString lang = AuthI18n::langNotifier().get();
@@ -67,7 +74,9 @@ View preferencesSectionCard(Container& container) {
   };
   const QList<Choice> labels{
       {kLanguages[0].label}, {kLanguages[1].label}, {kLanguages[2].label}, {kLanguages[3].label}};
-  const View languages = segmented(labels, languageIndex, setLanguage).named("languageChoice");
+  const auto languages = [labels, languageIndex, setLanguage] {
+    return segmented(labels, languageIndex, setLanguage).named("languageChoice");
+  };
 
   return column(preferenceRow(live("appearanceTitle"), themes), divider().margin(16, 0, 16, 0),
                 preferenceRow(live("languageTitle"), languages))
