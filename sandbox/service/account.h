@@ -58,6 +58,7 @@ struct Account {
   QList<Json> submissions;
 
   int unreadTickets = 0;
+  QList<Json> tickets;  // Oldest first, each with its "replies".
 };
 
 // ISO 8601 in UTC; null for an invalid time.

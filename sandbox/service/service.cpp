@@ -17,8 +17,9 @@ Router routerWith(std::initializer_list<void (*)(Router&)> topics) {
 }  // namespace
 
 Service::Service() {
-  const Router api = routerWith({addAppRoutes, addInviteRoutes, addNetworkRoutes, addNodeRoutes,
-                                 addOrderRoutes, addSessionRoutes, addTaskRoutes, addUserRoutes});
+  const Router api =
+      routerWith({addAppRoutes, addInviteRoutes, addNetworkRoutes, addNodeRoutes, addOrderRoutes,
+                  addSessionRoutes, addTaskRoutes, addTicketRoutes, addUserRoutes});
   for (const QString& origin : kBuiltInOrigins) open(origin, api);
   open(kSpareOrigin, api);
   for (const QString& mirror : kMirrors) open(mirror, routerWith({addMirrorRoutes, addReleaseRoutes}));

@@ -4,6 +4,7 @@
 #include "sandbox/service/accounts.h"
 #include "sandbox/service/document_signer.h"
 #include "sandbox/service/fleet.h"
+#include "sandbox/service/server/message.h"
 
 #include <functional>
 
@@ -46,6 +47,8 @@ struct ServiceState {
   std::optional<Release> release;
   QList<Json> clientEvents;
   QList<Json> clientLogs;
+  QHash<QString, UploadedFile> uploads;  // By the path that serves them.
+  int lastTicket = 0;
 
   // Makes up a six-digit code and "sends" it.
   QString mailCode(const QString& email);

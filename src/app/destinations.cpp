@@ -1,9 +1,13 @@
 #include "app/destinations.h"
 
 #include "features/about/widget/about_page.h"
+#include "features/account/widget/account_page.h"
+#include "features/account/widget/devices_page.h"
+#include "features/account/widget/order_history.h"
 #include "features/auth/widget/auth_gate_page.h"
 #include "features/home/widget/home_page.h"
 #include "features/intro/widget/intro_page.h"
+#include "features/support/widget/support_page.h"
 
 #include "features/nodes/widget/nodes_tab_page.h"
 #include "features/profile/widget/add_profile_modal.h"
@@ -50,6 +54,10 @@ Destinations allDestinations() {
   // Checkout
 
   // Account and support
+  all.pages[Page::account] = accountPage;
+  all.pages[Page::devices] = devicesPage;
+  all.pages[Page::orders] = ordersTabPage;
+  all.pages[Page::support] = supportPage;
 
   // Rewards
   all.pages[Page::taskWall] = taskWallPage;

@@ -14,6 +14,7 @@ void addNodeRoutes(Router& router);
 void addOrderRoutes(Router& router);
 void addSessionRoutes(Router& router);
 void addTaskRoutes(Router& router);
+void addTicketRoutes(Router& router);
 void addUserRoutes(Router& router);
 
 // On the sites of their own.

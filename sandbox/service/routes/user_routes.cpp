@@ -103,10 +103,6 @@ Response setAutoTopup(ServiceState& state, const Request& request) {
   return jsonResponse({{"auto_topup_enabled", account.autoTopup}});
 }
 
-Response unreadTickets(ServiceState& state, const Request& request) {
-  return jsonResponse({{"count", state.accounts.authenticate(request).unreadTickets}});
-}
-
 }  // namespace
 
 void addUserRoutes(Router& router) {
@@ -118,7 +114,6 @@ void addUserRoutes(Router& router) {
   router.post("/api/user/delete-account", deleteAccount);
   router.post("/api/user/traffic-pack/buy", buyTrafficPack);
   router.post("/api/user/traffic-pack/auto", setAutoTopup);
-  router.get("/api/tickets/unread-count", unreadTickets);
 }
 
 }  // namespace vesk::sandbox

@@ -1,6 +1,7 @@
 // One HTTP request, with the road it takes and its limits, and the answer to it.
 #pragma once
 
+#include <QIODevice>
 #include <QMap>
 #include <QUrl>
 
@@ -48,6 +49,7 @@ struct HttpRequest {
   std::optional<int> proxyPort;          // An HTTP proxy on 127.0.0.1. Without one, no proxy at all.
   CancelToken cancelToken;
   BodySink sink;
+  std::shared_ptr<QIODevice> bodyStream;  // In place of `body`, read as it is sent.
 };
 
 }  // namespace vesk

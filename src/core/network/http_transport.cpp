@@ -89,7 +89,8 @@ private:
     } else if (m_request.method == "GET") {
       m_reply = m_network.get(request);
     } else {
-      m_reply = m_network.sendCustomRequest(request, m_request.method.toLatin1(), &m_body);
+      QIODevice* body = m_request.bodyStream ? m_request.bodyStream.get() : &m_body;
+      m_reply = m_network.sendCustomRequest(request, m_request.method.toLatin1(), body);
     }
     QObject::connect(m_reply, &QNetworkReply::requestSent, m_reply, [this] { m_connecting.endLife(); });
     QObject::connect(m_reply, &QNetworkReply::sslErrors, m_reply, [this] { m_badCertificate = true; });

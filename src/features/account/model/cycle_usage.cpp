@@ -32,6 +32,10 @@ std::optional<int> CycleUsage::daysToReset(const Json& value, DateTime now) {
   return days < 0 ? std::nullopt : std::optional(days + 1);
 }
 
+QString CycleUsage::label() const {
+  return formatGigabytes(std::min(usedGb, totalGb)) + " / " + QString::number(totalGb, 'f', 0) + " GB";
+}
+
 QString formatGigabytes(double amount) {
   return QString::number(amount, 'f', amount >= 10 ? 0 : 1);
 }

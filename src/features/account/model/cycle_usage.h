@@ -1,6 +1,8 @@
 // How much of its traffic an account has used in the current billing cycle.
 #pragma once
 
+#include <algorithm>
+
 #include "base/date_time.h"
 #include "base/json.h"
 
@@ -15,6 +17,11 @@ struct CycleUsage {
   static std::optional<int> daysToReset(const Json& value, DateTime now);
 
   bool operator==(const CycleUsage&) const = default;
+
+  double fraction() const { return std::clamp(usedGb / totalGb, 0.0, 1.0); }
+  bool isWarn() const { return fraction() >= 0.7; }
+  bool isDanger() const { return fraction() >= 0.9; }
+  QString label() const;  // "7.5 / 100 GB"; never more than the total.
 
   double usedGb = 0;
   double totalGb = 0;  // Above 0, and counts `extraGb` in.

@@ -1,0 +1,15 @@
+// A picture of the support chat: the user's own file when it was uploaded in this run, otherwise fetched
+// from one origin after the other, without the account's token. A broken or enormous one shows a mark.
+#pragma once
+
+#include "base/container.h"
+#include "ui/controls/graphics.h"
+
+namespace vesk {
+
+View ticketImage(Container& container, const QString& url, int width, int height, Fit fit = Fit::cover);
+
+// Over the window; a tap closes it.
+void showFullImage(Container& container, const QString& url);
+
+}  // namespace vesk

@@ -1,0 +1,157 @@
+// The account page of the whole client: its devices, orders and the end of the account.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "core/preferences/preference_store.h"
+#include "features/account/notifier/account_exit.h"
+#include "features/auth/data/session.h"
+#include "features/connection/notifier/connection_notifier.h"
+#include "features/control_plane/data/origins.h"
+#include "features/profile/data/profile_repository.h"
+#include "features/profile/notifier/active_profile.h"
+#include "features/shell/widget/navigation.h"
+#include "features/support/widget/support_page.h"
+#include "sandbox/service/demo_data.h"
+#include "sandbox/service/service.h"
+#include "support/whole_client.h"
+
+namespace vesk {
+namespace {
+
+// Hands the chat the same picture every time.
+struct PickedPicture : MediaPicker {
+  explicit PickedPicture(QString file) : path(std::move(file)) {}
+  std::optional<QString> pick(QWidget*) override { return path; }
+  QString path;
+};
+
+struct AccountJourney : testing::Test {
+  const User& user() const { return app.user(); }
+  void open(Page page) const { app.get(navigationProvider).push(page); }
+  QList<ProfileEntity> profiles() const { return await(app.get(profileRepositoryProvider).allOrNone()); }
+
+  QTemporaryDir folder;
+  QString picture = folder.filePath("screenshot.png");
+  WholeClient app{{.prepare = [this](ClientRun& run) {
+    QImage(64, 48, QImage::Format_RGB32).save(picture);
+    run.override(mediaPickerProvider, std::make_shared<PickedPicture>(picture));
+  }}};
+};
+
+TEST_F(AccountJourney, SigningOutWhileConnectedLeavesNothingOfTheAccount) {
+  ASSERT_TRUE(app.hasProfile());
+  ProfileRepository& repository = app.get(profileRepositoryProvider);
+  const QString accountProfile = app.get(activeProfileProvider).profile().get()->id;
+  ASSERT_TRUE(await(repository.addLocal("vless://id@127.0.0.2:1080#Elsewhere")));
+  ASSERT_TRUE(await(repository.setAsActive(accountProfile)));
+  ASSERT_TRUE(app.connect());
+  const QString token = app.get(sessionProvider).token().value_or("");
+  PreferenceStore& store = app->preferences();
+  await(store.setString(kPendingOrderKey, R"({"order_no": "VK2000001"})"));
+  const qsizetype stops = app->core.journal("Stop").size();
+
+  open(Page::account);
+  user().press("signOut");
+  user().press("confirmSignOut");
+
+  user().waitFor("authGate");
+  EXPECT_GT(app->core.journal("Stop").size(), stops);
+  EXPECT_NE(app.get(sessionProvider).token().value_or(""), token);
+  EXPECT_FALSE(app.get(sessionProvider).hasEmail());
+  EXPECT_FALSE(store.getLoose<QString>(kPendingOrderKey));
+  const QList<ProfileEntity> left = profiles();
+  ASSERT_EQ(left.size(), 1);
+  EXPECT_FALSE(left[0].isRemote());
+}
+
+TEST_F(AccountJourney, DeletingTheAccountWhileConnectedEndsAtTheGate) {
+  ASSERT_TRUE(app.connect());
+  open(Page::account);
+  user().press("deleteAccountEntry");
+  user().type("deleteConfirm", "delete");
+  EXPECT_FALSE(user().waitFor("deleteAccount").isEnabled()) << "only the word in capitals";
+  user().type("deletePassword", sandbox::kDemoPassword);
+  user().type("deleteConfirm", " DELETE ");
+  user().press("deleteAccount");
+  user().waitFor("authGate");
+  EXPECT_FALSE(app.get(connectionNotifierProvider).is(ConnectionNotifier::Kind::connected));
+  EXPECT_FALSE(app.get(sessionProvider).hasEmail());
+  EXPECT_TRUE(app.service->state()->accounts.withEmail(sandbox::kDemoEmail) == nullptr);
+}
+
+TEST_F(AccountJourney, RemovesAnotherDeviceAndCancelsAnUnpaidOrder) {
+  app.service->state()
+      ->accounts.withEmail(sandbox::kDemoEmail)
+      ->orders.prepend({{"order_no", "VK1000003"},
+                        {"status", "pending"},
+                        {"plan_name", "SVIP 月付"},
+                        {"days", 30},
+                        {"amount_cny", 50.0},
+                        {"payment_method", "alipay"},
+                        {"created_at", "2026-12-28T09:30:00Z"}});
+  open(Page::devices);
+  user().waitFor("device:Android phone");
+  EXPECT_FALSE(user().find("removeDevice:Android phone")) << "the first row is this device";
+  user().press("removeDevice:MacBook");
+  user().press("confirmRemove");
+  EXPECT_TRUE(user().comesToSee("Device removed"));
+  EXPECT_TRUE(eventually([&] { return !user().find("device:MacBook"); }));
+  user().press("back");
+
+  open(Page::account);
+  user().press("orderHistory");
+  user().press("cancelOrder");
+  EXPECT_TRUE(user().comesToSee("Cancelled"));
+  EXPECT_TRUE(eventually([&] { return app.service->journal("/api/orders/cancel/VK1000003").size() == 1; }));
+}
+
+TEST_F(AccountJourney, SendsAPictureWhileTheFirstOriginFailsAndSeesTheAnswer) {
+  const QString active = app.get(originsProvider).activeApiBase();
+  const QString first = *std::ranges::find_if(
+      sandbox::kBuiltInOrigins, [&](const QString& site) { return app.service->url(site) == active; });
+  app.service->setFault(first, sandbox::Fault::refuse);
+  open(Page::support);
+  user().press("attachImage");
+  user().waitFor("ticketImage:/uploads/1.png");
+  user().type("messageField", "It stops after a minute");
+  user().press("sendMessage");
+  EXPECT_TRUE(user().comesToSee("Thanks for the screenshot"));
+  EXPECT_NE(app.service->journal("/api/tickets/upload").value(0).site, first);
+  const Json ticket = app.service->state()->accounts.withEmail(sandbox::kDemoEmail)->tickets.value(0);
+  EXPECT_EQ(ticket["replies"][0]["content"], "It stops after a minute\n[img]/uploads/1.png[/img]");
+  EXPECT_EQ(app.service->state()->clientLogs.size(), 1) << "the log goes with a new ticket";
+}
+
+TEST_F(AccountJourney, AFailedSendKeepsTheTextAndThePicture) {
+  open(Page::support);
+  user().press("attachImage");
+  user().waitFor("ticketImage:/uploads/1.png");
+  app.service->script(
+      {.path = "/api/tickets", .response = sandbox::detailResponse(503, "Busy, try again"), .times = 1});
+  user().type("messageField", "Hello?");
+  user().press("sendMessage");
+  EXPECT_TRUE(user().comesToSee("Busy, try again"));
+  EXPECT_EQ(user().textOf("messageField"), "Hello?");
+  EXPECT_TRUE(user().find("ticketImage:/uploads/1.png"));
+  user().press("sendMessage");
+  EXPECT_TRUE(user().comesToSee("Thanks for the screenshot"));
+}
+
+TEST_F(AccountJourney, ClosesATicketWhileConnected) {
+  ASSERT_TRUE(app.connect());
+  open(Page::support);
+  user().type("messageField", "Which node is best for video?");
+  user().press("sendMessage");
+  user().press("resolveTicket");
+  EXPECT_TRUE(eventually([&] {
+    return app.service->state()->accounts.withEmail(sandbox::kDemoEmail)->tickets.value(0)["status"] ==
+           "closed";
+  }));
+  EXPECT_FALSE(user().find("resolveTicket"));
+}
+
+}  // namespace
+}  // namespace vesk
