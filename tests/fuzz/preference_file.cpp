@@ -1,0 +1,22 @@
+// The preference file, which another version, another user or a damaged disk may have left.
+#include <QTemporaryDir>
+
+#include "base/files.h"
+#include "core/preferences/preference_file.h"
+#include "fuzz_input.h"
+
+using namespace vesk;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const QTemporaryDir folder;
+  static const QString path = folder.filePath("preferences.json");
+  replaceFile(path, fuzzBytes(data, size));
+  try {
+    // What is read is written again as the client goes on, and must read back the same.
+    const PreferenceFile file = PreferenceFile::read(path);
+    PreferenceFile::write(path, file.values);
+    if (PreferenceFile::read(path).values != file.values) std::abort();
+  } catch (const FormatError&) {
+  }
+  return 0;
+}
