@@ -1,6 +1,6 @@
 // A resolver's answer, whose TXT records hold the compact signed document.
-#include "core/network/signed_config.h"
 #include "features/control_plane/data/dns_answer.h"
+#include "core/network/signed_config.h"
 #include "fuzz_input.h"
 
 using namespace vesk;

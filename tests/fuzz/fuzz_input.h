@@ -12,6 +12,8 @@ inline QByteArray fuzzBytes(const uint8_t* data, size_t size) {
 }
 
 // Outside text arrives as UTF-8, whatever its bytes.
-inline QString fuzzText(const uint8_t* data, size_t size) { return QString::fromUtf8(fuzzBytes(data, size)); }
+inline QString fuzzText(const uint8_t* data, size_t size) {
+  return QString::fromUtf8(fuzzBytes(data, size));
+}
 
 }  // namespace vesk

@@ -26,7 +26,8 @@ struct Signer {
   }
 
   QStringList keys() const {
-    return {QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(publicKey), sizeof publicKey).toBase64())};
+    return {QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char*>(publicKey), sizeof publicKey).toBase64())};
   }
 
   unsigned char publicKey[crypto_sign_PUBLICKEYBYTES];
