@@ -8,7 +8,10 @@
 using namespace vesk;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const QTemporaryDir folder;
+  // In memory where there is such a folder: every write is synced, and the fuzzer writes thousands a second.
+  static const QString memory = "/dev/shm";
+  static const QTemporaryDir folder((QDir(memory).exists() ? memory : QDir::tempPath()) +
+                                    "/vesk-fuzz-XXXXXX");
   static const QString path = folder.filePath("preferences.json");
   replaceFile(path, fuzzBytes(data, size));
   try {
