@@ -4,6 +4,7 @@
 #include "core/network/signed_config.h"
 #include "core/recovery/recovery_hook.h"
 #include "features/control_plane/data/client_events.h"
+#include "features/control_plane/data/dns_answer.h"
 #include "features/control_plane/data/failover.h"
 #include "features/control_plane/data/recovery_routes.h"
 #include "features/control_plane/data/stored_settings.h"
@@ -12,25 +13,10 @@
 namespace vesk {
 namespace {
 
-constexpr int kTxtRecord = 16;
-
 // The body of a 200, and nothing for any other outcome.
 Task<QByteArray> fetch(ControlPlaneHttp& http, QString url, HttpHeaders headers = {}) {
   const auto answer = co_await settled(http.endpointRequest("GET", QUrl(url), {headers}));
   co_return answer && answer->status == 200 ? answer->body : QByteArray();
-}
-
-// A long record arrives as several quoted strings.
-QStringList txtRecords(const QByteArray& dnsAnswer) {
-  const Json answers = field(tryParseJson(dnsAnswer).value_or(Json()), "Answer");
-  if (!answers.is_array()) return {};
-  QStringList records;
-  for (const Json& answer : answers) {
-    if (field(answer, "type") != kTxtRecord) continue;
-    QString data = looseField<QString>(answer, "data").value_or(QString());
-    records.append(data.removeIf([](QChar c) { return c == '"' || c.isSpace(); }));
-  }
-  return records;
 }
 
 }  // namespace
