@@ -46,6 +46,7 @@ private:
     if (name == "endStreams")
       return script.endStreams(textAt(order, "/method"), {grpc::StatusCode(code), message});
     if (name == "traffic") return engine.run().addTraffic({order.value("up", 0LL), order.value("down", 0LL)});
+    if (name == "count") return engine.run().countTraffic({order.value("up", 0LL), order.value("down", 0LL)});
     if (name == "log") return m_backstage.outlets.log(Severity(order.value("level", 0)), message);
     if (name == "crash") return void(engine.stop(kcore::MessageType(code), message));
     if (name != "allow") throw Refusal("unknown order: " + name);

@@ -92,6 +92,13 @@ void Run::addTraffic(Traffic perSecond) {
   publishStatistics(perSecond);
 }
 
+void Run::countTraffic(Traffic bytes) {
+  count(m_group.activeIndex(), bytes);
+  m_totalAtLastTick.up += bytes.up;
+  m_totalAtLastTick.down += bytes.down;
+  publishStatistics({});
+}
+
 void Run::serve(QTcpSocket* client, const std::string& inbound) {
   serveProxyClient(client, [this, inbound](const QString& target) {
     const size_t index = m_group.activeIndex();

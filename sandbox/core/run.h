@@ -29,6 +29,8 @@ public:
 
   // Reports this rate on top of the counted bytes, from now on.
   void addTraffic(Traffic perSecond);
+  // Counts these bytes as carried by the active node, without a jump in the rate, and reports the new totals.
+  void countTraffic(Traffic bytes);
 
 private:
   void serve(QTcpSocket* client, const std::string& inbound);

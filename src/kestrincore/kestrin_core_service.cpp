@@ -138,15 +138,21 @@ Task<CoreResult> KestrinCoreService::restart(QString configPath, QString configN
 Task<CoreResult> KestrinCoreService::stop() {
   loggy.debug("stopping");
   CoreResult result;
-  try {
-    co_await m_core.client().stop();
-  } catch (const GrpcError& error) {
-    if (!error.wasDropped() && !error.couldNotConnect()) {
-      loggy.error("failed to stop bg core: ", error.message());
-      result = fail(detailOr(error, "failed to stop core: "));
+  // A connection that broke just before may have lost the call on its way, and the core would run on; a core
+  // that did stop answers the second call as already stopped.
+  for (int call = 1; call <= 2; ++call) {
+    try {
+      co_await m_core.client().stop();
+    } catch (const GrpcError& error) {
+      if (error.wasDropped() && call == 1) continue;
+      if (!error.wasDropped() && !error.couldNotConnect()) {
+        loggy.error("failed to stop bg core: ", error.message());
+        result = fail(detailOr(error, "failed to stop core: "));
+      }
+    } catch (const StateError& neverSetUp) {
+      loggy.error("failed to stop bg core: ", neverSetUp.message());
     }
-  } catch (const StateError& neverSetUp) {
-    loggy.error("failed to stop bg core: ", neverSetUp.message());
+    break;
   }
   m_listeners.setAndPublish(CoreStatus::stopped());
   co_return result;

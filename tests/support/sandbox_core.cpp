@@ -83,6 +83,10 @@ void SandboxCore::reportTraffic(qint64 upPerSecond, qint64 downPerSecond) const 
   order({{"order", "traffic"}, {"up", upPerSecond}, {"down", downPerSecond}});
 }
 
+void SandboxCore::countTraffic(qint64 up, qint64 down) const {
+  order({{"order", "count"}, {"up", up}, {"down", down}});
+}
+
 void SandboxCore::log(CoreLogLevel level, const QString& message) const {
   order({{"order", "log"}, {"level", int(level)}, {"message", message}});
 }

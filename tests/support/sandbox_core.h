@@ -50,6 +50,7 @@ public:
   void clearFaults() const;                                  // Hanging calls go on.
   void endStreams(const QString& method, GrpcCode code = GrpcCode::ok, const QString& message = {}) const;
   void reportTraffic(qint64 upPerSecond, qint64 downPerSecond) const;
+  void countTraffic(qint64 up, qint64 down) const;  // Adds to the totals, not to the rate.
   void log(CoreLogLevel level, const QString& message) const;
   void crash(MessageType type, const QString& message) const;  // Stops unasked.
   void allowTun() const;

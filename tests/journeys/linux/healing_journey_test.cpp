@@ -17,6 +17,7 @@
 #include "features/proxy/model/active_node.h"
 #include "features/proxy/notifier/active_proxy_notifier.h"
 #include "features/speed_switch/node_throughput_telemetry.h"
+#include "features/stats/stats_notifier.h"
 #include "sandbox/service/demo_data.h"
 #include "sandbox/service/service.h"
 #include "support/fake_host.h"
@@ -98,13 +99,19 @@ struct HealingJourney : testing::Test {
     return shortly([&] { return activeNode().name == name; });
   }
 
-  // Ten minutes of downloading at that speed, which fills one window.
+  // Ten minutes of downloading at that speed, which fills one window. The core's own figures reach the
+  // telemetry too, at any moment, so the core counts the same bytes and the window ends once its figures
+  // agree.
   void download(double mbps) {
     const auto rate = static_cast<qint64>(mbps * 125'000);
-    for (int tick = 0; tick < 8; ++tick) {
+    const auto total = [&] { return app.get(statsNotifierProvider).use(app).get().downlinkTotal; };
+    const qint64 start = total();
+    for (int tick = 1; tick <= 8; ++tick) {
       app.get(nodeThroughputTelemetryProvider)
-          .onStats({.downlink = rate, .downlinkTotal = downloaded += rate * 60});
+          .onStats({.downlink = rate, .downlinkTotal = start + tick * rate * 60});
     }
+    core->countTraffic(0, 8 * rate * 60);
+    ASSERT_TRUE(shortly([&] { return total() >= start + 8 * rate * 60; }));
     app.clock.advance(600s);
   }
 
@@ -112,7 +119,6 @@ struct HealingJourney : testing::Test {
   PlainHttpServer provider;
   TestContainer app;
   std::optional<SandboxCore> core;
-  qint64 downloaded = 0;
 };
 
 TEST_F(HealingJourney, WithEveryOriginBlockedSignInSucceedsThroughTheSecondRecoveryNode) {
