@@ -124,12 +124,22 @@ View keyField(const Model& model, const JsonRow& node) {
                       });
 }
 
+Icon menuIcon(const NodeMenuEntry& entry) {
+  static const QHash<QString, Icon> byChoice{{"string", icons::textFields}, {"num", icons::numbers},
+                                             {"bool", icons::toggleOn},     {"map", icons::dataObject},
+                                             {"list", icons::dataArray},    {"delete", icons::deleteOutline}};
+  if (entry.kind == NodeMenuEntry::Kind::label) return icons::add;
+  // What is left are the outbound templates and the option blocks.
+  return byChoice.value(entry.choice, icons::extension);
+}
+
 View nodeMenuButton(const Model& model, const JsonRow& node) {
   const auto items = [model, node] {
     QList<MenuItem> entries;
     for (const NodeMenuEntry& entry : nodeMenu(node.kind, keyPath(node.path))) {
-      if (entry.kind == NodeMenuEntry::Kind::separator) continue;
-      MenuItem item{.label = entry.label};
+      MenuItem item{.label = entry.label,
+                    .icon = menuIcon(entry),
+                    .separator = entry.kind == NodeMenuEntry::Kind::separator};
       if (entry.kind == NodeMenuEntry::Kind::choice) {
         item.action = [model, path = node.path, choice = entry.choice] {
           editLater(model, [path, choice](Json& data) { return applyChoice(data, path, choice); });
