@@ -88,8 +88,11 @@ View header(const Model& model, const State<QString>& text) {
 }
 
 View treeView(const Model& model) {
-  const View list = scrollView(lazyColumn(Observable<QList<JsonRow>>(model->rows), kJsonRowHeight,
-                                          [model](const JsonRow& node) { return jsonTreeRow(model, node); }));
+  const View rows =
+      lazyColumn(Observable<QList<JsonRow>>(model->rows), kJsonRowHeight, [model](const JsonRow& node) {
+        return jsonTreeRow(model, node);
+      }).minWidth([model] { return jsonTreeWidth(model->rows.get()); });
+  const View list = scrollView(scrollView(rows, {.axis = Qt::Horizontal}));
   auto* scroll = static_cast<ScrollView*>(list.element());
   model->currentRow.listen(list.element(), [scroll](const std::optional<int>& row) {
     if (row) scroll->scrollTo(std::max(0, *row * kJsonRowHeight - 90));

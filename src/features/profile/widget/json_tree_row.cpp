@@ -154,6 +154,14 @@ View nodeMenuButton(const Model& model, const JsonRow& node) {
 
 }  // namespace
 
+int jsonTreeWidth(const QList<JsonRow>& rows) {
+  // Menu, caret and gaps, the widest key and the widest value.
+  constexpr int kFixed = 10 + 28 + 20 + 10 + 100 + 20 + 400 + 12;
+  int deepest = 0;
+  for (const JsonRow& row : rows) deepest = std::max(deepest, row.depth());
+  return kFixed + kIndent * (deepest + 1);
+}
+
 View jsonTreeRow(const Model& model, const JsonRow& node) {
   const int indent = kIndent * (node.depth() + 1);
   Views parts{gap(10), nodeMenuButton(model, node)};
