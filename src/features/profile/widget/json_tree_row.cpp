@@ -54,7 +54,7 @@ View inPlaceField(const QString& shown, Observable<bool> highlighted, bool start
   const View label =
       text(shown.isEmpty() ? QString(" ") : shown)
           .maxLines(1)
-          .minWidth(shown.isEmpty() ? 120 : 0)
+          .minWidth(shown.isEmpty() ? maxWidth : 0)  // An empty text can still be pressed.
           .padding(2, 0)
           .background([highlighted] { return highlighted.get() ? colors::errorContainer : Color(); })
           .onTap([editing, field] {
