@@ -38,7 +38,7 @@ private:
     m_viewport = window();
     for (QWidget* outer = parentWidget(); outer; outer = outer->parentWidget()) {
       auto* view = dynamic_cast<ScrollView*>(outer);
-      if (!view) continue;
+      if (!view || !view->isVertical()) continue;
       m_viewport = view;
       view->viewportChanges().listen(this, [this] { requestRows(); });
       return;

@@ -54,9 +54,12 @@ private:
       for (const auto& [item, slot] : line) height = std::max(height, slot.height());
       const int spare = width - line.last().second.right() - 1;
       const int shift = justify == Justify::center ? spare / 2 : justify == Justify::end ? spare : 0;
-      for (auto [item, slot] : line) {
+      // Space between the items of a line of one item leaves it at the start.
+      const int between =
+          justify == Justify::spaceBetween && line.size() > 1 ? spare / int(line.size() - 1) : 0;
+      for (int index = 0; auto [item, slot] : line) {
         if (columns > 0) slot.setHeight(height);
-        all.append({item, slot.translated(shift, y + (height - slot.height()) / 2)});
+        all.append({item, slot.translated(shift + between * index++, y + (height - slot.height()) / 2)});
       }
       y += height + arrangement.spacing;
     }

@@ -90,6 +90,8 @@ void ScrollView::moveContent() {
 
 void ScrollView::wheelEvent(QWheelEvent* event) {
   const QPoint turn = event->angleDelta();
+  // A plain wheel turn belongs to the vertical view around a sideways one; Shift turns it sideways.
+  if (!isVertical() && turn.x() == 0 && !(event->modifiers() & Qt::ShiftModifier)) return event->ignore();
   const int step = -(!isVertical() && turn.x() != 0 ? turn.x() * (isRightToLeft() ? -1 : 1) : turn.y());
   const int before = m_target;
   scrollTo(before + step * 2 * kLine / QWheelEvent::DefaultDeltasPerStep);

@@ -2,6 +2,7 @@
 
 #include "ui/controls/buttons.h"
 #include "ui/controls/graphics.h"
+#include "ui/controls/surfaces.h"
 #include "ui/controls/text.h"
 #include "ui/layout/layout.h"
 #include "ui/layout/scroll_view.h"
@@ -15,6 +16,7 @@ namespace vesk {
 namespace {
 
 View entry(const MenuItem& item, Layer* layer, const Lifetime& owner) {
+  if (item.separator) return divider().margin(0, 4);
   const View view = row(item.icon ? icon(*item.icon, 20) : View(), text(item.label).maxLines(1))
                         .spacing(12)
                         .padding(12, 0, 20, 0)

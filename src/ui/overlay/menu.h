@@ -11,6 +11,7 @@ struct MenuItem {
   std::optional<Icon> icon;
   Action action;  // Without one the item is disabled.
   bool selected = false;
+  bool separator = false;  // A line between groups of items; the other fields are unused.
 };
 
 // Below `anchor`, or at a point of it. The tasks that an action starts belong to `anchor`.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/kit_window.h"
+#include "ui/layout/scroll_view.h"
 
 namespace vesk {
 namespace {
@@ -43,6 +44,34 @@ TEST(JsonEditor, BuildsOnlyTheRowsInSightOfTwoThousandOutbounds) {
   EXPECT_TRUE(first["server_port"].is_number_integer());
   EXPECT_EQ(first.begin().key(), "type");
   EXPECT_EQ((*reported)["outbounds"].size(), 2000U);
+}
+
+const ScrollView* scrollAround(const QWidget& inside) {
+  QWidget* outer = inside.parentWidget();
+  while (outer && !dynamic_cast<ScrollView*>(outer)) outer = outer->parentWidget();
+  return dynamic_cast<ScrollView*>(outer);
+}
+
+TEST(JsonEditor, ScrollsSidewaysOnANarrowPageAndLeavesAPlainWheelTurnToTheVerticalView) {
+  TestContainer app;
+  const JsonEditor editor = jsonEditor(app, manyOutbounds(100), [](const Json&) {});
+  const KitWindow window(editor.view, {360, 400});
+  auto* sideways = const_cast<ScrollView*>(scrollAround(window.user.waitFor("row:[config]")));
+  ASSERT_TRUE(sideways && !sideways->isVertical());
+  EXPECT_GT(sideways->range(), 0);
+  EXPECT_TRUE(scrollAround(*sideways)->isVertical());
+
+  const auto turn = [sideways](Qt::KeyboardModifiers keys) {
+    QWheelEvent event({}, {}, {}, {0, -QWheelEvent::DefaultDeltasPerStep}, {}, keys, Qt::NoScrollPhase,
+                      false);
+    QCoreApplication::sendEvent(sideways, &event);
+    settleViews();
+    return event.isAccepted();
+  };
+  EXPECT_FALSE(turn(Qt::NoModifier));
+  EXPECT_EQ(sideways->offset(), 0);
+  EXPECT_TRUE(turn(Qt::ShiftModifier));
+  EXPECT_GT(sideways->offset(), 0);
 }
 
 }  // namespace

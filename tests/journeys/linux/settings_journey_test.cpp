@@ -130,6 +130,12 @@ TEST(SettingsJourney, ThePerAppListsAreKeptButSaidNotToBeApplied) {
   EXPECT_EQ(app.get(Preferences::perAppProxyMode).get(), PerAppProxyMode::include);
   app.get(navigationProvider).go(Page::perAppProxy);
   EXPECT_TRUE(app.user().comesToSee("chrome.exe"));
+
+  // No list to choose from: the auto selection says so, and claims no run.
+  app.user().press("autoSelection");
+  app.user().press("performNow");
+  EXPECT_TRUE(app.user().comesToSee("Auto selection not found"));
+  EXPECT_FALSE(app.get(Preferences::autoAppsSelectionLastUpdate).get());
 }
 
 struct FakeClipboard final : Clipboard {

@@ -43,7 +43,8 @@ Task<void> AddProfileNotifier::addManual(QString url, std::optional<UserOverride
   if (isLoading()) co_return;
   m_state.set({Phase::loading});
   co_await finish(
-      co_await m_container.get(profileRepositoryProvider).upsertRemote(url, {.userOverride = userOverride}));
+      co_await m_container.get(profileRepositoryProvider).upsertRemote(url, {.userOverride = userOverride}),
+      "successfully added profile, mark as active? [true]");
 }
 
 void AddProfileNotifier::reset() {
@@ -53,9 +54,9 @@ void AddProfileNotifier::reset() {
   m_state.set({Phase::idle});
 }
 
-Task<void> AddProfileNotifier::finish(ProfileResult<> result) {
+Task<void> AddProfileNotifier::finish(ProfileResult<> result, const char* success) {
   if (result) {
-    loggy.info("successfully added profile");
+    loggy.info(success);
     m_state.set({Phase::done});
     m_container.get(inAppNotificationControllerProvider)
         .showSuccessToast(t().pages.profiles.msg.save.success);

@@ -31,7 +31,7 @@ public:
   void reset();
 
 private:
-  Task<void> finish(ProfileResult<> result);
+  Task<void> finish(ProfileResult<> result, const char* success = "successfully added profile");
 
   Container& m_container;
   State<AddProfileState> m_state;

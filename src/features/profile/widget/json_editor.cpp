@@ -58,34 +58,41 @@ View header(const Model& model, const State<QString>& text) {
   const auto copy = [model] {
     QGuiApplication::clipboard()->setText(QString::fromUtf8(encodeJson(model->data, 1)));
   };
-  return row(::vesk::text("Config Editor:  "), viewSwitch(model, text), stretch(),
-             iconButton(icons::formatAlignLeft, "Format", [model, text] { text.set(model->text()); })
-                 .visibleWhile(model->textView),
-             results, searchField(model).visibleWhile(treeView),
-             iconButton(icons::unfoldMore, "Expand All",
-                        [model] {
-                          model->expanded.set(allContainers(model->data));
-                          model->refreshRows();
-                        })
-                 .visibleWhile(treeView),
-             iconButton(icons::unfoldLess, "Collapse All",
-                        [model] {
-                          model->expanded.set({});
-                          model->refreshRows();
-                        })
-                 .visibleWhile(treeView),
-             iconButton(icons::contentCopy, "Copy", copy))
+  // On a narrow page the actions go to a line of their own.
+  const View title = row(::vesk::text("Config Editor:  ").maxLines(1), viewSwitch(model, text)).height(36);
+  return wrap(title,
+              row(iconButton(icons::formatAlignLeft, "Format", [model, text] { text.set(model->text()); })
+                      .visibleWhile(model->textView),
+                  results, searchField(model).visibleWhile(treeView),
+                  iconButton(icons::unfoldMore, "Expand All",
+                             [model] {
+                               model->expanded.set(allContainers(model->data));
+                               model->refreshRows();
+                             })
+                      .visibleWhile(treeView),
+                  iconButton(icons::unfoldLess, "Collapse All",
+                             [model] {
+                               model->expanded.set({});
+                               model->refreshRows();
+                             })
+                      .visibleWhile(treeView),
+                  iconButton(icons::contentCopy, "Copy", copy))
+                  .spacing(6)
+                  .height(36))
+      .justify(Justify::spaceBetween)
       .spacing(6)
       .padding(8, 4)
-      .height(44)
       .background(colors::primary)
       .color(colors::onPrimary)
       .leftToRight();
 }
 
 View treeView(const Model& model) {
-  const View list = scrollView(lazyColumn(Observable<QList<JsonRow>>(model->rows), kJsonRowHeight,
-                                          [model](const JsonRow& node) { return jsonTreeRow(model, node); }));
+  const View rows =
+      lazyColumn(Observable<QList<JsonRow>>(model->rows), kJsonRowHeight, [model](const JsonRow& node) {
+        return jsonTreeRow(model, node);
+      }).minWidth([model] { return jsonTreeWidth(model->rows.get()); });
+  const View list = scrollView(scrollView(rows, {.axis = Qt::Horizontal}));
   auto* scroll = static_cast<ScrollView*>(list.element());
   model->currentRow.listen(list.element(), [scroll](const std::optional<int>& row) {
     if (row) scroll->scrollTo(std::max(0, *row * kJsonRowHeight - 90));

@@ -4,6 +4,7 @@ namespace vesk {
 namespace {
 
 constexpr Duration kQuiet = 500ms;
+constexpr Duration kSettle = 150ms;
 
 }  // namespace
 
@@ -11,7 +12,8 @@ JsonEditorModel::JsonEditorModel(Clock& clock, Json value, std::function<void(co
     : data(std::move(value)),
       onChanged(std::move(onChanged)),
       m_changeTimer(this, clock),
-      m_searchTimer(this, clock) {
+      m_searchTimer(this, clock),
+      m_revealTimer(this, clock) {
   expanded.set(
       {pathKey(kRootPath), pathKey({{"config"}, {"outbounds"}}), pathKey({{"config"}, {"endpoints"}})});
   refreshRows();
@@ -97,7 +99,12 @@ void JsonEditorModel::reveal() {
     expanded.set(open);
     refreshRows();
   }
-  currentRow.set(rowNumberOf(data, open, match));
+  // The rows just opened are laid out first, so the view can glide all the way to the match.
+  const int row = rowNumberOf(data, open, match);
+  m_revealTimer.start(kSettle, [this, row] {
+    currentRow.set(std::nullopt);
+    currentRow.set(row);
+  });
 }
 
 }  // namespace vesk

@@ -36,6 +36,7 @@ private:
 
   Timer m_changeTimer;
   Timer m_searchTimer;
+  Timer m_revealTimer;
   std::function<void()> m_pending;  // What the change timer will do.
   QList<JsonPath> m_matches;
   std::optional<int> m_current;

@@ -54,7 +54,7 @@ View inPlaceField(const QString& shown, Observable<bool> highlighted, bool start
   const View label =
       text(shown.isEmpty() ? QString(" ") : shown)
           .maxLines(1)
-          .minWidth(shown.isEmpty() ? 120 : 0)
+          .minWidth(shown.isEmpty() ? maxWidth : 0)  // An empty text can still be pressed.
           .padding(2, 0)
           .background([highlighted] { return highlighted.get() ? colors::errorContainer : Color(); })
           .onTap([editing, field] {
@@ -124,12 +124,22 @@ View keyField(const Model& model, const JsonRow& node) {
                       });
 }
 
+Icon menuIcon(const NodeMenuEntry& entry) {
+  static const QHash<QString, Icon> byChoice{{"string", icons::textFields}, {"num", icons::numbers},
+                                             {"bool", icons::toggleOn},     {"map", icons::dataObject},
+                                             {"list", icons::dataArray},    {"delete", icons::deleteOutline}};
+  if (entry.kind == NodeMenuEntry::Kind::label) return icons::add;
+  // What is left are the outbound templates and the option blocks.
+  return byChoice.value(entry.choice, icons::extension);
+}
+
 View nodeMenuButton(const Model& model, const JsonRow& node) {
   const auto items = [model, node] {
     QList<MenuItem> entries;
     for (const NodeMenuEntry& entry : nodeMenu(node.kind, keyPath(node.path))) {
-      if (entry.kind == NodeMenuEntry::Kind::separator) continue;
-      MenuItem item{.label = entry.label};
+      MenuItem item{.label = entry.label,
+                    .icon = menuIcon(entry),
+                    .separator = entry.kind == NodeMenuEntry::Kind::separator};
       if (entry.kind == NodeMenuEntry::Kind::choice) {
         item.action = [model, path = node.path, choice = entry.choice] {
           editLater(model, [path, choice](Json& data) { return applyChoice(data, path, choice); });
@@ -143,6 +153,14 @@ View nodeMenuButton(const Model& model, const JsonRow& node) {
 }
 
 }  // namespace
+
+int jsonTreeWidth(const QList<JsonRow>& rows) {
+  // Menu, caret and gaps, the widest key and the widest value.
+  constexpr int kFixed = 10 + 28 + 20 + 10 + 100 + 20 + 400 + 12;
+  int deepest = 0;
+  for (const JsonRow& row : rows) deepest = std::max(deepest, row.depth());
+  return kFixed + kIndent * (deepest + 1);
+}
 
 View jsonTreeRow(const Model& model, const JsonRow& node) {
   const int indent = kIndent * (node.depth() + 1);

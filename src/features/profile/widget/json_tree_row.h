@@ -10,4 +10,8 @@ inline constexpr int kJsonRowHeight = 30;
 
 View jsonTreeRow(const std::shared_ptr<JsonEditorModel>& model, const JsonRow& row);
 
+// Wide enough for the deepest of `rows` with its longest fields, so the tree can scroll sideways to them
+// without building every row.
+int jsonTreeWidth(const QList<JsonRow>& rows);
+
 }  // namespace vesk

@@ -94,11 +94,12 @@ View autoAppsSelectionModal(Container& container, const Close<>& close, PerAppPr
   auto& region = container.get(Preferences::autoAppsSelectionRegion);
   auto& interval = container.get(Preferences::autoAppsSelectionUpdateInterval);
   auto& lastUpdate = container.get(Preferences::autoAppsSelectionLastUpdate);
-  const auto performNow = [&container, &region, &lastUpdate, close] {
-    region.update(container.get(ConfigOptions::region).get());
-    lastUpdate.update(container.get(clockProvider).now());
+  // No region has a list of programs to choose yet, so nothing is selected, and saying so beats a success
+  // that changed nothing.
+  const auto performNow = [&container, close] {
+    const QString here = present(container.get(ConfigOptions::region).get(), t());
     container.get(inAppNotificationControllerProvider)
-        .showSuccessToast(t().pages.settings.routing.perAppProxy.autoSelection.toast.success);
+        .showErrorToast(t().pages.settings.routing.perAppProxy.autoSelection.toast.regionNotFound(here));
     close();
   };
   const auto resetToDefault = [&container, &region, &interval, &lastUpdate, mode, close] {
