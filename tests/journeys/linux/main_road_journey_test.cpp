@@ -17,7 +17,7 @@ TEST_F(MainRoadJourney, AWrongPasswordAndAServiceThatIsDownSaySoAndLeaveTheGateU
 
   app.service->setFault(kAllSites, Fault::refuse);
   logIn(sandbox::kDemoPassword);
-  EXPECT_TRUE(eventually([&] { return !user.textOf("formError").isEmpty(); }));
+  EXPECT_TRUE(user.comesToSee(serviceText("errNet")));
   EXPECT_FALSE(user.find("home_connection_button"));
 
   app.service->setFault(kAllSites, Fault::none);
