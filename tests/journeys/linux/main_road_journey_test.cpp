@@ -25,6 +25,19 @@ TEST_F(MainRoadJourney, AWrongPasswordAndAServiceThatIsDownSaySoAndLeaveTheGateU
   user.waitFor("home_connection_button");
 }
 
+TEST_F(MainRoadJourney, EnterWhileTheGateIsBusySpendsTheCodeOnlyOnce) {
+  const QString binding = "/api/auth/bind-email";  // The first start made a device account.
+  app.service->script({.path = binding, .held = true});
+  signUp("twice@mail.example");
+  ASSERT_TRUE(eventually([&] { return app.service->journal(binding).size() == 1; }));
+  user.press("inviteField");  // Where Enter submits a sign-up.
+  for (int press = 0; press < 2; ++press) user.key(Qt::Key_Return);
+  settleViews();
+  app.service->release();
+  user.waitFor("home_connection_button");
+  EXPECT_EQ(app.service->journal(binding).size(), 1);
+}
+
 TEST_F(MainRoadJourney, ACoreThatHangsIsGivenUpAfterTenSecondsAndTheButtonStillWorks) {
   logIn(sandbox::kDemoPassword);
   user.waitFor("home_connection_button");
