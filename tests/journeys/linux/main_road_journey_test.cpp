@@ -1,5 +1,5 @@
-// The main road's failures on Linux: a wrong password, a service that is down and a core that hangs each say so
-// and leave the client usable.
+// The main road's failures on Linux: a wrong password, a service that is down and a core that hangs each
+// say so and leave the client usable; and a busy gate ignores Enter.
 #include "features/profile/notifier/profiles_update_notifier.h"
 #include "sandbox/service/service.h"
 #include "support/main_road_fixture.h"
