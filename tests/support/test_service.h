@@ -17,6 +17,7 @@ public:
   explicit TestService(int nodes);
 
   Deployment deployment() const;
+  QString mailedCode(const QString& email) const;  // The last code e-mailed there, or empty.
 
   sandbox::Service& operator*() const { return *m_service; }  // These two only on Linux.
   sandbox::Service* operator->() const { return m_service.get(); }

@@ -12,4 +12,8 @@ Deployment TestService::deployment() const {
   return Deployment::parse(encodeJson(m_service->deployment()));
 }
 
+QString TestService::mailedCode(const QString& email) const {
+  return m_service->state()->mailedCodes.value(email);
+}
+
 }  // namespace vesk

@@ -10,4 +10,8 @@ Deployment TestService::deployment() const {
   return trustedSandboxDeployment();
 }
 
+QString TestService::mailedCode(const QString& email) const {
+  return toText(ServiceClient().control("/code?email=" + email)["code"]);
+}
+
 }  // namespace vesk
