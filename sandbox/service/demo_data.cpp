@@ -51,6 +51,9 @@ constexpr char kTasks[] = R"([
               "reply_templates": [{"title": "Short", "text": "Vesk has worked well for me.",
                                    "text_link": "Vesk has worked well for me: https://go.vesk.example"}],
               "tutorial": ["Find a question that Vesk answers.", "Reply to it.", "Send us the link."],
+              "materials": [{"title": "Vesk in thirty seconds", "caption": "Fast and private: try Vesk",
+                             "video_url": "https://media.vesk.example/intro.mp4", "thumb_url": "/media/intro.png"},
+                            {"title": "Setting up", "video_url": "https://media.vesk.example/setup.mp4"}],
               "invite_vip": {"min_invites": 5, "min_days": 7, "max_days": 90},
               "bonus": {"points": 50, "per_likes": 100, "cap": 2000}, "commission": {"rate": 30}}}])";
 

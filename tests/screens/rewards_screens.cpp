@@ -2,6 +2,7 @@
 
 #include "features/rewards/widget/invite_cards.h"
 #include "features/shell/widget/navigation.h"
+#include "sandbox/service/service.h"
 #include "support/kit_window.h"
 #include "support/screenshots.h"
 #include "support/whole_client.h"
@@ -16,6 +17,7 @@ TEST(Screens, taskWall) {
   app.capture("task-wall");
   app.user().press("task_reply");
   app.user().waitFor("plat_tile_reddit");
+  EXPECT_TRUE(eventually([&] { return !app.service->journal("/media/intro.png").isEmpty(); }));
   app.capture("task-sheet-reply");
 }
 
@@ -50,6 +52,9 @@ TEST(Screens, invite) {
   app.user().press("invite-open-poster-btn");
   app.user().waitFor("poster-save-btn");
   app.capture("invite-poster");
+  // The dialog keeps the theme it opened with, whatever the variant: show a dark one as well.
+  app.user().press("poster-theme-obsidian");
+  app.capture("invite-poster-obsidian");
   app.user().press("poster-close");
   app.user().press("invite-rules");
   app.user().waitFor("inviteGotIt");

@@ -27,6 +27,11 @@ Response taskWall(ServiceState& state, const Request& request) {
     task["used"] = account.completions.value(toText(task["key"]));
     task["params"]["invite_code"] = account.inviteCode;
     task["params"]["invite_link"] = "https://go.vesk.example/" + account.inviteCode;
+    if (!task["params"].contains("materials")) continue;
+    for (Json& material : task["params"]["materials"]) {
+      const QString thumb = toText(material.value("thumb_url", Json("")));
+      if (thumb.startsWith('/')) material["thumb_url"] = state.webOrigin + thumb;
+    }
   }
   return jsonResponse({{"points", account.points},
                        {"tasks", tasks},
@@ -92,6 +97,14 @@ Response upload(ServiceState& state, const Request& request) {
   return jsonResponse({{"url", state.webOrigin + "/uploads/" + QString::number(qHash(file.content), 16)}});
 }
 
+// Any name gives the same small picture; like a real media host it asks for no token.
+Response thumbnail(ServiceState&, const Request&) {
+  static const QByteArray png = QByteArray::fromBase64(
+      "iVBORw0KGgoAAAANSUhEUgAAABAAAAAQCAIAAACQkWg2AAAATklEQVR42pXCIRZFAABE0bewWaeiKIqiKIqiKMovimIl89fw7rl0"
+      "iErHqHSKSueodIlK16h0i0r3qPSISs+o9IpK76j0F5U+UekblX5R/w/C9pAPJRU0AAAAAElFTkSuQmCC");
+  return {.contentType = "image/png", .body = png};
+}
+
 }  // namespace
 
 void addTaskRoutes(Router& router) {
@@ -102,6 +115,7 @@ void addTaskRoutes(Router& router) {
   router.post("/api/tasks/{task}/submit", submit);
   router.post("/api/tasks/redeem", redeem);
   router.post("/api/tasks/upload", upload);
+  router.get("/media/{name}", thumbnail);
 }
 
 }  // namespace vesk::sandbox

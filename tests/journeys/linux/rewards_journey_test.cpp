@@ -97,7 +97,10 @@ TEST(RewardsJourney, CompletesATaskOfEachModeAndRedeemsThePoints) {
   user.press("taskAction");
   EXPECT_TRUE(app.closesWith("submitted"));
 
+  // The video's picture comes from its own host, without the account's token.
   app.openTask("reply");
+  ASSERT_TRUE(eventually([&] { return !app.service->journal("/media/intro.png").isEmpty(); }));
+  EXPECT_FALSE(app.service->journal("/media/intro.png").constFirst().headers.contains("authorization"));
   user.press("taskAction");
   EXPECT_TRUE(user.comesToSee(taskText("needPostUrl")));
   user.press("plat_tile_reddit");
@@ -133,7 +136,7 @@ TEST(RewardsJourney, SetsACustomCodeAndSavesThePosterInEveryTheme) {
   EXPECT_TRUE(eventually([&] { return user.textOf("inviteCode") == sandbox::kDemoInviteCode; }));
 
   user.type("customCodeField", "vesk-fan");
-  user.press("setCustomCode");
+  user.key(Qt::Key_Return);
   EXPECT_TRUE(user.comesToSee(serviceText("codeNotAllowed")));
   user.type("customCodeField", "moon_light");
   user.press("setCustomCode");

@@ -5,6 +5,7 @@
 
 #include "base/files.h"
 #include "base/uri.h"
+#include "core/network/http_transport.h"
 #include "features/control_plane/data/origin_walk.h"
 
 namespace vesk {
@@ -27,6 +28,8 @@ QByteArray multipartBody(const QString& path, const QByteArray& boundary) {
          "\"\r\nContent-Type: " + imageMediaType(path) + "\r\n\r\n" + readFile(path) + "\r\n--" + boundary +
          "--\r\n";
 }
+
+constexpr qsizetype kThumbnailMaxBytes = 2 << 20;
 
 bool endsUpload(int status) {
   return status == 400 || status == 401 || status == 403;
@@ -64,6 +67,18 @@ Task<ServiceResult> TaskService::taskPost(QString path, Json body) {
   const ApiResponse response = co_await m_auth.postRenewing(path, body, 15s);
   if (!hasStatus(response, 200) || !tryParseJson(response->body)) co_return refused(response);
   co_return ServiceResult(tl::in_place, objectOf(response).value_or(Json{{"ok", true}}));
+}
+
+// Thumbnails lie on public hosts: they go without the account's token, and a huge one is given up.
+Task<QByteArray> TaskService::fetchThumbnail(QString url) {
+  const auto body = std::make_shared<QByteArray>();
+  HttpRequest request{.url = QUrl(url), .timeout = 15s};
+  request.sink = [body](const HttpResponse&, const QByteArray& piece) {
+    body->append(piece);
+    if (body->size() > kThumbnailMaxBytes) throw FormatError("Thumbnail too large");
+  };
+  const auto response = co_await settled(m_container.get(httpTransportProvider).send(std::move(request)));
+  co_return response && response->isSuccess() ? *body : QByteArray();
 }
 
 Task<ServiceResult> TaskService::uploadTaskScreenshot(QString filePath) {

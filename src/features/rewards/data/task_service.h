@@ -24,6 +24,8 @@ public:
 
   Task<ServiceResult> submitTask(QString taskId, Json payload);
   Task<ServiceResult> redeemReward(const QString& item);
+  // The bytes of a material's picture, or none when it cannot be had.
+  Task<QByteArray> fetchThumbnail(QString url);
   // {"url"}, for the payload of a submission.
   Task<ServiceResult> uploadTaskScreenshot(QString filePath);
 

@@ -12,6 +12,7 @@
 #include "features/rewards/widget/reward_controls.h"
 #include "platform/share_sheet.h"
 #include "ui/overlay/file_dialogs.h"
+#include "ui/view/animation.h"
 
 namespace vesk {
 namespace {
@@ -74,17 +75,18 @@ View themeChip(const SharedDialog& dialog, const PosterThemeSpec& theme) {
   const Text label = [key = theme.labelKey, fallback = theme.fallbackLabel] {
     return serviceTextOr(key, fallback);
   };
-  return row(dot, text(label)
-                      .font(12.5, 500)
-                      .weight([selected] { return selected.get() ? 700 : 500; })
-                      .color([selected] { return selected.get() ? kAccent : colors::onSurface; }))
-      .spacing(6)
-      .align(Align::center)
-      .padding(10, 6)
-      .round()
-      .background([selected] { return selected.get() ? kAccent.opacity(0.1) : Color(colors::transparent); })
-      .border([selected] { return selected.get() ? kAccent : colors::outlineVariant; },
-              [selected] { return selected.get() ? 1.4 : 1.0; })
+  const View chip = row(dot, text(label)
+                                 .font(12.5, 500)
+                                 .weight([selected] { return selected.get() ? 700 : 500; })
+                                 .color([selected] { return selected.get() ? kAccent : colors::onSurface; }))
+                        .spacing(6)
+                        .align(Align::center)
+                        .padding(10, 6)
+                        .round();
+  const Observable<double> on = animated(chip, [selected] { return selected.get() ? 1.0 : 0.0; }, 160ms);
+  return chip.background([on] { return Color(colors::transparent).mixed(kAccent.opacity(0.1), on.get()); })
+      .border([on] { return colors::outlineVariant.mixed(kAccent, on.get()); },
+              [on] { return 1.0 + (0.4 * on.get()); })
       .onTap([dialog, id = theme.id] { selectTheme(dialog, id); })
       .named("poster-theme-" + theme.id);
 }

@@ -1,5 +1,7 @@
 #include "features/rewards/widget/invite_screen.h"
 
+#include <QApplication>
+
 #include "core/deployment/deployment.h"
 #include "core/localization/auth_i18n.h"
 #include "features/rewards/data/invitations.h"
@@ -70,6 +72,8 @@ Task<void> InviteScreen::load(bool showSpinner) {
 Task<void> InviteScreen::submitCustomCode() {
   const QString code = input.get().trimmed();
   if (code.isEmpty()) co_return error.set(serviceText("invalidInviteCode"));
+  // The keyboard would otherwise cover the answer on a touch screen, and Enter would send the code again.
+  if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
   error.set({});
   submitting.set(true);
   Invitations& invitations = container.get(invitationsProvider);

@@ -8,7 +8,7 @@
 
 namespace vesk {
 
-ScreenshotFile prepareScreenshot(const QString& path) {
+ScreenshotFile narrowedScreenshot(const QString& path) {
   QImageReader reader(path);
   reader.setAutoTransform(true);
   const QSize size = reader.size();

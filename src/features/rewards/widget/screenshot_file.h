@@ -14,7 +14,7 @@ struct ScreenshotFile {
   bool operator==(const ScreenshotFile&) const = default;
 };
 
-// Throws when the file is no image.
-ScreenshotFile prepareScreenshot(const QString& path);
+// Throws when the file is no image. Slow for a large picture: keep it off the UI thread.
+ScreenshotFile narrowedScreenshot(const QString& path);
 
 }  // namespace vesk

@@ -1,5 +1,6 @@
 #include "features/rewards/widget/task_sheet.h"
 
+#include "base/worker.h"
 #include "core/deployment/deployment.h"
 #include "core/localization/auth_i18n.h"
 #include "features/rewards/data/task_service.h"
@@ -54,6 +55,7 @@ struct Sheet {
   State<std::optional<ScreenshotFile>> shot;
   State<bool> busy{false};
   State<QString> message;
+  Worker pictures;  // Decoding and scaling a large screenshot takes a while.
 };
 using SharedSheet = std::shared_ptr<Sheet>;
 
@@ -65,7 +67,12 @@ Task<void> pickShot(SharedSheet sheet) {
   try {
     const auto path = co_await sheet->container.get(fileDialogsProvider).pickImage();
     if (!path) co_return;
-    sheet->shot.set(prepareScreenshot(*path));
+    // Submitting meanwhile would go without the picture.
+    sheet->busy.set(true);
+    const auto ready = qScopeGuard([sheet] { sheet->busy.set(false); });
+    const ScreenshotFile shot =
+        co_await sheet->pictures.run([file = *path] { return narrowedScreenshot(file); });
+    sheet->shot.set(shot);
   } catch (const std::exception& error) {
     qWarning().noquote() << "TaskWall.pickShot error:" << error.what();
     if (sheet->close.isOpen()) say(sheet, "pickFail");

@@ -1,6 +1,7 @@
 #include "features/rewards/widget/task_sheet_controls.h"
 
 #include "core/localization/auth_i18n.h"
+#include "features/rewards/data/task_service.h"
 #include "features/rewards/model/platform_labels.h"
 #include "features/rewards/model/task_rules.h"
 #include "features/rewards/widget/reward_controls.h"
@@ -161,15 +162,27 @@ View platformBrandIcon(const QString& code) {
   return badge.gradient(Gradient{{Color(0xFFF58529), Color(0xFFDD2A7B), Color(0xFF8134AF)}, {0, 1}, {1, 0}});
 }
 
+// The movie glyph stays until the picture has come, and for good when it cannot.
+View materialThumb(Container& container, const QString& url) {
+  const View glyph = center(icon(icons::movie, 24).color(kAccent)).background(Color(0x14FF4F00));
+  const State<QImage> picture;
+  const View thumb = stack(glyph, image(picture, Fit::cover)).size(56).radius(8).clip();
+  if (!url.isEmpty()) {
+    container.get(taskServiceProvider)
+        .fetchThumbnail(url)
+        .whenDone(thumb.element(),
+                  [picture](const Task<QByteArray>& done) { picture.set(QImage::fromData(done.result())); });
+  }
+  return thumb;
+}
+
 View materialRow(Container& container, const Json& material, int index) {
   const QString title = textOf(material, "title").isEmpty() ? taskText("videoN", {{"n", index + 1}})
                                                             : textOf(material, "title");
   const QString caption = textOf(material, "caption");
   const QString video = textOf(material, "video_url");
-  const View thumb =
-      center(icon(icons::movie, 24).color(kAccent)).size(56).radius(8).background(Color(0x14FF4F00));
   return tintedBox(
-      row(thumb,
+      row(materialThumb(container, textOf(material, "thumb_url")),
           column(text(title).weight(700).maxLines(1),
                  caption.isEmpty() ? View() : text(caption, Type::caption).maxLines(1))
               .spacing(2)
