@@ -2,6 +2,7 @@
 
 #include "features/about/widget/about_page.h"
 #include "features/auth/widget/auth_gate_page.h"
+#include "features/checkout/widget/plans_sheet.h"
 #include "features/home/widget/home_page.h"
 #include "features/intro/widget/intro_page.h"
 
@@ -48,6 +49,10 @@ Destinations allDestinations() {
   all.autoAppsSelectionModal = autoAppsSelectionModal;
 
   // Checkout
+  all.pages[Page::plans] = plansTabPage;
+  all.showPlansSheet = [](Container& container, QString source, std::optional<QString> region) {
+    return showPlansSheet(container, std::move(source), std::move(region));
+  };
 
   // Account and support
 
