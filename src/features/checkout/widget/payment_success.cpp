@@ -8,7 +8,7 @@ namespace vesk {
 namespace {
 
 QString validUntilLine(const std::optional<Json>& userInfo) {
-  const Json& expiry = field(userInfo.value_or(Json()), "expire_date");
+  const Json expiry = field(userInfo.value_or(Json()), "expire_date");
   const auto until = DateTime::parse(expiry.is_string() ? toText(expiry) : QString());
   if (!until) return {};
   return serviceText("validUntil") + ' ' + until->toQDateTime().date().toString("yyyy-MM-dd");
