@@ -11,7 +11,9 @@ void connectNodePicker(Container& container) {
   hooks.showNodesPage = [&container] { container.get(navigationProvider).go(Page::nodes); };
   if (const auto& showPlansSheet = container.get(destinationsProvider).showPlansSheet)
     hooks.showPlansSheet = std::bind_front(showPlansSheet, std::ref(container));
-  hooks.checkPendingOrder = [&container] { container.get(pendingOrderWatcherProvider).checkPendingSilently(); };
+  hooks.checkPendingOrder = [&container] {
+    container.get(pendingOrderWatcherProvider).checkPendingSilently();
+  };
 }
 
 }  // namespace vesk

@@ -1,5 +1,5 @@
-#include "features/checkout/widget/plans_sheet.h"
 #include "features/checkout/widget/payment_success.h"
+#include "features/checkout/widget/plans_sheet.h"
 #include "features/checkout/widget/tier_comparison_sheet.h"
 #include "features/checkout/widget/traffic_pack_dialog.h"
 #include "features/shell/widget/navigation.h"
@@ -63,7 +63,8 @@ TEST(Screens, plansAround) {
 
 TEST(Screens, trafficPack) {
   const WholeClient app;
-  showTrafficPackDialog(app, {.packGb = 50, .priceCny = 5, .priceUsdt = 0.7, .balanceUsdt = 0, .reason = "auto_cap_reached"});
+  showTrafficPackDialog(
+      app, {.packGb = 50, .priceCny = 5, .priceUsdt = 0.7, .balanceUsdt = 0, .reason = "auto_cap_reached"});
   app.user().waitFor("buyTrafficPack");
   app.capture("traffic-pack");
 }

@@ -81,8 +81,8 @@ Response history(ServiceState& state, const Request& request) {
 
 Response page(const QString& body) {
   return {200, "text/html; charset=utf-8",
-          ("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Sandbox payment</title></head><body>" + body +
-           "</body></html>")
+          ("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Sandbox payment</title></head><body>" +
+           body + "</body></html>")
               .toUtf8()};
 }
 
@@ -94,11 +94,13 @@ Response paymentPage(ServiceState& state, const Request& request) {
   const QString number = request.params["order"];
   const Json& order = state.orderOf(number);
   const bool coin = order.contains("chain");
-  const QString amount = coin ? escaped(order["pay_amount_usdt"]) + " " + escaped(order["payment_method"]).toUpper()
-                              : "¥" + QString::number(order["amount_cny"].get<double>(), 'f', 2);
-  const QString action = order["status"] == "pending"
-                             ? QString(R"(<form method="post"><button type="submit">Pay %1</button></form>)").arg(amount)
-                             : "<p>This order is " + escaped(order["status"]) + ".</p>";
+  const QString amount =
+      coin ? escaped(order["pay_amount_usdt"]) + " " + escaped(order["payment_method"]).toUpper()
+           : "¥" + QString::number(order["amount_cny"].get<double>(), 'f', 2);
+  const QString action =
+      order["status"] == "pending"
+          ? QString(R"(<form method="post"><button type="submit">Pay %1</button></form>)").arg(amount)
+          : "<p>This order is " + escaped(order["status"]) + ".</p>";
   return page(QString("<h1>%1</h1><p>Order %2 · %3</p>%4")
                   .arg(escaped(order["plan_name"]), number.toHtmlEscaped(), amount, action));
 }

@@ -78,7 +78,8 @@ QImage flagImage(const QString& code) {
 QImage qrModules(const QString& content, const QColor& ink, bool mediumCorrection = false) {
   try {
     const auto code = qrcodegen::QrCode::encodeText(
-        content.toUtf8().constData(), mediumCorrection ? qrcodegen::QrCode::Ecc::MEDIUM : qrcodegen::QrCode::Ecc::LOW);
+        content.toUtf8().constData(),
+        mediumCorrection ? qrcodegen::QrCode::Ecc::MEDIUM : qrcodegen::QrCode::Ecc::LOW);
     QImage modules(code.getSize(), code.getSize(), QImage::Format_ARGB32);
     for (int y = 0; y < code.getSize(); ++y) {
       for (int x = 0; x < code.getSize(); ++x) modules.setPixel(x, y, code.getModule(x, y) ? ink.rgba() : 0);
@@ -125,7 +126,10 @@ View qrCode(Text content, int side, QrStyle style) {
   code.element()->bind(std::move(content), [modules, style](const QString& now) {
     modules.set(qrModules(now, style.ink.resolve(), style.mediumCorrection));
   });
-  return code.size(side).padding(style.margin < 0 ? side / 16 : style.margin).background(colors::white).radius(12);
+  return code.size(side)
+      .padding(style.margin < 0 ? side / 16 : style.margin)
+      .background(colors::white)
+      .radius(12);
 }
 
 void paintQrCode(QPainter& painter, const QString& content, const QRectF& square, const QColor& ink) {

@@ -37,10 +37,11 @@ TEST(CheckoutRules, PricesTakeTheDiscountOnlyWhereThePlanTakesPart) {
 
 TEST(CheckoutRules, FiguresAreRoundedHalfAwayFromZeroButCoinAmountsNever) {
   const std::tuple<double, int, QString> fixed[] = {
-      {2.675, 2, "2.68"}, {-0.125, 2, "-0.13"}, {25, 2, "25.00"}, {16.583, 1, "16.6"},
+      {2.675, 2, "2.68"}, {-0.125, 2, "-0.13"},    {25, 2, "25.00"}, {16.583, 1, "16.6"},
       {0.004, 2, "0.00"}, {105.1666, 2, "105.17"}, {49.5, 0, "50"},
   };
-  for (const auto& [value, decimals, shown] : fixed) EXPECT_EQ(fixedDecimals(value, decimals), shown) << value;
+  for (const auto& [value, decimals, shown] : fixed)
+    EXPECT_EQ(fixedDecimals(value, decimals), shown) << value;
   EXPECT_EQ(wholeOr(25, 2), "25");
   EXPECT_EQ(wholeOr(24.5, 2), "24.50");
   EXPECT_EQ(wholeOr(9.999, 2), "10");
@@ -60,7 +61,8 @@ TEST(CheckoutRules, AMethodIdSaysHowTheServiceIsAsked) {
   };
   for (const auto& [id, coin, channel, gateway] : routes) {
     const PaymentRoute route = paymentRouteOf(id);
-    EXPECT_EQ(std::tuple(route.coin, route.channel, route.gateway), std::tuple(coin, channel, gateway)) << qPrintable(id);
+    EXPECT_EQ(std::tuple(route.coin, route.channel, route.gateway), std::tuple(coin, channel, gateway))
+        << qPrintable(id);
   }
   EXPECT_EQ(otherGateway("jlb"), "xm");
   EXPECT_EQ(otherGateway("xm"), "jlb");
@@ -112,8 +114,8 @@ TEST(CheckoutRules, TheCatalogueBecomesAtMostThreePackages) {
   EXPECT_FALSE(expired[1].isCurrent);
   EXPECT_TRUE(buildPackageSpecs({}, std::nullopt, false, kNow).isEmpty());
   EXPECT_EQ(comparedMonthlyTraffic(catalogue), std::pair(200, 500));
-  EXPECT_EQ(comparedMonthlyTraffic({plan(1, "vip", 30, 1, {{"traffic_gb", 100}}),
-                                    {{"days", 30}, {"traffic_gb", 300}}}),
+  EXPECT_EQ(comparedMonthlyTraffic(
+                {plan(1, "vip", 30, 1, {{"traffic_gb", 100}}), {{"days", 30}, {"traffic_gb", 300}}}),
             std::pair(300, 500));
 }
 
@@ -129,8 +131,10 @@ TEST(CheckoutRules, AnEarlierOrderIsTakenUpWhereItCanBePaid) {
        CheckoutStage::payment, "wechat_xm", 5},
       {R"({"order_no": "B", "crypto_info": {"usdt_address": "T"}, "payment_method": "usdt", "plan_id": 8})",
        CheckoutStage::payment, "usdt_bsc", 8},
-      {R"({"order_no": "C", "plan_id": 7, "method_id": "usdc_base"})", CheckoutStage::confirmOrder, "usdc_base", 7},
-      {R"({"order_no": "D", "plan_name": "SVIP 月付", "amount_cny": 50})", CheckoutStage::selectPlan, "alipay_xm", 0},
+      {R"({"order_no": "C", "plan_id": 7, "method_id": "usdc_base"})", CheckoutStage::confirmOrder,
+       "usdc_base", 7},
+      {R"({"order_no": "D", "plan_name": "SVIP 月付", "amount_cny": 50})", CheckoutStage::selectPlan,
+       "alipay_xm", 0},
   };
   for (const Case& test : cases) {
     const CheckoutStart start = checkoutStartOf(parseJson(test.order));
@@ -138,8 +142,8 @@ TEST(CheckoutRules, AnEarlierOrderIsTakenUpWhereItCanBePaid) {
     EXPECT_EQ(start.methodId, test.methodId) << test.order;
     EXPECT_EQ(start.plan ? field(*start.plan, "id").get<int>() : 0, test.planId) << test.order;
   }
-  const CheckoutStart svip =
-      checkoutStartOf(parseJson(R"({"pay_url": "https://p.example", "plan_name": "svip 年付", "amount_cny": 400})"));
+  const CheckoutStart svip = checkoutStartOf(
+      parseJson(R"({"pay_url": "https://p.example", "plan_name": "svip 年付", "amount_cny": 400})"));
   EXPECT_EQ(field(*svip.plan, "tier"), "svip");
   EXPECT_EQ(field(*svip.plan, "traffic_gb"), 0.0);
   EXPECT_EQ(svip.amountCny, 400);
@@ -153,8 +157,10 @@ TEST(CheckoutRules, TheConfirmationSaysWhenThePlanTakesEffect) {
     return orderSummaryOf(bought, who, false, kNow, false).effectiveLine;
   };
   const auto date = [](const char* day) { return dateVars(QDate::fromString(day, Qt::ISODate)); };
-  EXPECT_EQ(line(vip, user("vip", "2026-05-09T00:00:00Z")), serviceText("plEffExtendSame", date("2026-05-09")));
-  EXPECT_EQ(line(vip, user("svip", "2026-05-09T00:00:00Z")), serviceText("plEffExtendSvipKept", date("2026-05-09")));
+  EXPECT_EQ(line(vip, user("vip", "2026-05-09T00:00:00Z")),
+            serviceText("plEffExtendSame", date("2026-05-09")));
+  EXPECT_EQ(line(vip, user("svip", "2026-05-09T00:00:00Z")),
+            serviceText("plEffExtendSvipKept", date("2026-05-09")));
   EXPECT_EQ(line(svip, user("vip", "2026-05-09T00:00:00Z")), serviceText("plEffProrated"));
   EXPECT_EQ(line(vip, user("vip", "2026-01-01T00:00:00Z")),
             serviceText("plEffImmediateUntil", dateVars((kNow + 30 * 24h).toLocal().toQDateTime().date())));
@@ -169,10 +175,13 @@ TEST(CheckoutRules, TheConfirmationSaysWhenThePlanTakesEffect) {
 }
 
 TEST(CheckoutRules, ThePaymentShowsTheRecordedSumAndTheExactCoinAmount) {
-  const Json monthly = plan(5, "vip", 30, 25, {{"price_usdt", 3.5}, {"discount_price_cny", 19.9},
-                                               {"discount_label", "x"}});
-  const PaymentDetails fiat = paymentDetailsOf(
-      {.plan = monthly, .methodId = "wechat_jlb", .discountActive = false, .payUrl = "https://p", .amountCny = 19.9});
+  const Json monthly =
+      plan(5, "vip", 30, 25, {{"price_usdt", 3.5}, {"discount_price_cny", 19.9}, {"discount_label", "x"}});
+  const PaymentDetails fiat = paymentDetailsOf({.plan = monthly,
+                                                .methodId = "wechat_jlb",
+                                                .discountActive = false,
+                                                .payUrl = "https://p",
+                                                .amountCny = 19.9});
   EXPECT_EQ(fiat.amountText, "¥19.90") << "the order was made at the discount";
   EXPECT_EQ(fiat.qrContent, "https://p");
 

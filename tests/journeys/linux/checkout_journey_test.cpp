@@ -21,7 +21,8 @@ namespace {
 QString scannedCode(const WholeClient& app) {
   app.user().waitFor("paymentQrCode");
   settleViews();
-  const QString picture = QDir::temp().filePath(concat("vesk-checkout-", QCoreApplication::applicationPid(), ".png"));
+  const QString picture =
+      QDir::temp().filePath(concat("vesk-checkout-", QCoreApplication::applicationPid(), ".png"));
   EXPECT_TRUE(app.root().grab().save(picture));
   QProcess decoder;
   decoder.start("zbarimg", {"--quiet", "--raw", picture});
@@ -144,8 +145,8 @@ TEST_F(CheckoutJourney, ALateAnswerAfterBackChangesNothing) {
 
 TEST_F(CheckoutJourney, ATrafficPackIsBoughtOnce) {
   app.service->script({.path = "/api/user/traffic-pack/buy", .held = true, .times = 1});
-  const Task<bool> bought = showTrafficPackDialog(app, {.packGb = 50, .priceCny = 5, .priceUsdt = 0.7,
-                                                        .balanceUsdt = 10});
+  const Task<bool> bought =
+      showTrafficPackDialog(app, {.packGb = 50, .priceCny = 5, .priceUsdt = 0.7, .balanceUsdt = 10});
   EXPECT_FALSE(await(showTrafficPackDialog(app, {.balanceUsdt = 10}))) << "one dialog at a time";
   app.user().press("buyTrafficPack");
   EXPECT_TRUE(eventually([&] { return ordersPlaced("/api/user/traffic-pack/buy") == 1; }));

@@ -32,16 +32,20 @@ CycleMeta cycleMeta(int days, double price) {
   if (days < 30) return {serviceText("plMetaTrialTitle", {{"d", days}}), serviceText("plMetaTrialSub"), {}};
   if (days == 30) return {serviceText("plPill30"), serviceText("plMetaMonthlySub"), {}};
   const int months = std::clamp(static_cast<int>(std::round(days / 30.0)), 1, 120);
-  const QMap<int, QString> named{{3, "plPill90"},     {6, "plMetaSemiAnnual"}, {12, "plMetaAnnual"},
-                                 {24, "plMeta2Year"}, {36, "plMeta3Year"}};
-  const QString title = named.contains(months) ? serviceText(named[months])
-                                               : serviceText("plMetaMonthsTitle", {{"m", months}});
+  const QMap<int, QString> named{{3, "plPill90"},
+                                 {6, "plMetaSemiAnnual"},
+                                 {12, "plMetaAnnual"},
+                                 {24, "plMeta2Year"},
+                                 {36, "plMeta3Year"}};
+  const QString title =
+      named.contains(months) ? serviceText(named[months]) : serviceText("plMetaMonthsTitle", {{"m", months}});
   return {title, serviceText("plMetaPerMoSub", {{"p", wholeOr(price / months, 1)}}),
           serviceText("plMetaMonthsDur", {{"m", months}})};
 }
 
 double referenceMonthlyPrice(const PlanPackageSpec& spec, bool discountActive) {
-  const auto monthly = std::ranges::find_if(spec.cycles, [](const Json& plan) { return planDays(plan) == 30; });
+  const auto monthly =
+      std::ranges::find_if(spec.cycles, [](const Json& plan) { return planDays(plan) == 30; });
   return displayPrice(monthly == spec.cycles.end() ? spec.plan : *monthly, discountActive);
 }
 

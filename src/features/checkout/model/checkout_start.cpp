@@ -24,8 +24,9 @@ CheckoutStart checkoutStartOf(const std::optional<Json>& resumeOrder) {
   if (!resumeOrder) return {};
   const Json& order = *resumeOrder;
   CheckoutStart start;
-  start.methodId = looseField<QString>(order, "method_id")
-                       .value_or(methodIdOfPayment(looseField<QString>(order, "payment_method").value_or("")));
+  start.methodId =
+      looseField<QString>(order, "method_id")
+          .value_or(methodIdOfPayment(looseField<QString>(order, "payment_method").value_or("")));
   start.payUrl = looseField<QString>(order, "pay_url").value_or("");
   if (field(order, "crypto_info").is_object()) start.cryptoInfo = field(order, "crypto_info");
   const bool payable = !start.payUrl.isEmpty() || start.cryptoInfo;

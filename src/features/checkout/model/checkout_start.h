@@ -1,8 +1,8 @@
 // Where the plans sheet starts: afresh, or from an earlier order that the user continues.
 #pragma once
 
-#include "base/json.h"
 #include "base/enum_names.h"
+#include "base/json.h"
 
 namespace vesk {
 

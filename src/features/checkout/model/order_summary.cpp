@@ -30,7 +30,8 @@ QString effectiveLineOf(const Json& plan, const std::optional<Json>& userInfo, i
   // The expiry's own fields: in UTC when it carries a zone, in local time otherwise.
   const QDate expiry = DateTime::parse(toText(field(*userInfo, "expire_date")))->toQDateTime().date();
   if (*active == planTier(plan)) return serviceText("plEffExtendSame", dateVars(expiry));
-  if (*active == "svip" && planTier(plan) == "vip") return serviceText("plEffExtendSvipKept", dateVars(expiry));
+  if (*active == "svip" && planTier(plan) == "vip")
+    return serviceText("plEffExtendSvipKept", dateVars(expiry));
   return serviceText("plEffProrated");
 }
 
@@ -52,7 +53,8 @@ OrderSummary orderSummaryOf(const Json& plan, const std::optional<Json>& userInf
 }
 
 QString promoMessage(const QString& code, bool discountShown) {
-  if (code.trimmed().isEmpty()) return serviceText(discountShown ? "plPromoAutoApplied" : "plPromoEnterValid");
+  if (code.trimmed().isEmpty())
+    return serviceText(discountShown ? "plPromoAutoApplied" : "plPromoEnterValid");
   return serviceText(discountShown ? "plPromoAlreadySpecial" : "plPromoExpiredErr");
 }
 

@@ -32,7 +32,8 @@ PaymentRoute paymentRouteOf(const QString& methodId) {
   if (isCoinMethod(methodId)) {
     return {true, methodId.startsWith("usdc_") ? "usdc" : "usdt", methodId.section('_', -1)};
   }
-  return {false, methodId.startsWith("wechat") ? "wechat" : "alipay", methodId.endsWith("_jlb") ? "jlb" : "xm"};
+  return {false, methodId.startsWith("wechat") ? "wechat" : "alipay",
+          methodId.endsWith("_jlb") ? "jlb" : "xm"};
 }
 
 QString otherGateway(const QString& gateway) {

@@ -23,7 +23,7 @@ struct PaymentDetails {
   QString coinAmount;  // Exact.
   QString token;       // Upper case.
   QString chainLabel;
-  QString qrContent;  // The address alone for a coin, the link for fiat.
+  QString qrContent;   // The address alone for a coin, the link for fiat.
   QString amountText;  // "¥25.00" or "3.5012 USDT".
 };
 

@@ -52,9 +52,10 @@ PlanPackageSpec longPackage(const QString& tier, const QList<Json>& plans, bool 
     spec.title = serviceText("plVipTitle", {{"gb", squeezed(gb)}});
     spec.trafficLine = serviceText("plTrafficLine", {{"gb", gb}});
     spec.speedLine = serviceText("plSpeed500");
-    spec.bullets = QStringList{serviceText("plVipBullet1", {{"gb", squeezed(gb)}}), serviceText("plBulletIepl"),
-                               serviceText("plVipBullet3"), serviceText("plVipBullet4")} +
-                   shared;
+    spec.bullets =
+        QStringList{serviceText("plVipBullet1", {{"gb", squeezed(gb)}}), serviceText("plBulletIepl"),
+                    serviceText("plVipBullet3"), serviceText("plVipBullet4")} +
+        shared;
     return spec;
   }
   const int gb = trafficOf(base, 0);
@@ -63,11 +64,11 @@ PlanPackageSpec longPackage(const QString& tier, const QList<Json>& plans, bool 
   spec.trafficLine = unlimited ? serviceText("plSvipTrafficUnlimited")
                                : serviceText("plTrafficLine", {{"gb", gbText(gb, gb)}});
   spec.speedLine = serviceText("plSpeed1000");
-  spec.bullets = QStringList{unlimited ? serviceText("plSvipBullet1Unlim")
-                                       : serviceText("plSvipBullet1Gb", {{"gb", gb}}),
-                             serviceText("plBulletIepl"), serviceText("plSvipBullet3"),
-                             serviceText("plSvipBullet4")} +
-                 shared;
+  spec.bullets =
+      QStringList{
+          unlimited ? serviceText("plSvipBullet1Unlim") : serviceText("plSvipBullet1Gb", {{"gb", gb}}),
+          serviceText("plBulletIepl"), serviceText("plSvipBullet3"), serviceText("plSvipBullet4")} +
+      shared;
   return spec;
 }
 

@@ -45,7 +45,8 @@ CheckoutNotifier::CheckoutNotifier(Container& container, PlansSheetOptions optio
         m_countdown.stop();
         if (!counting || discountRemainingSec.get() < 1) return;
         m_countdown.repeat(1s, [this] {
-          if (const auto left = discountRemainingSec.get(); left && *left > 0) discountRemainingSec.set(*left - 1);
+          if (const auto left = discountRemainingSec.get(); left && *left > 0)
+            discountRemainingSec.set(*left - 1);
         });
       });
   loadPlans();
@@ -73,7 +74,8 @@ Task<void> CheckoutNotifier::loadPlans() {
     refreshPlans();
     co_return;
   }
-  const auto fetched = co_await settled(m_clock.withTimeout(catalogue.getPlans(Refresh::force), kForcedPlansLimit));
+  const auto fetched =
+      co_await settled(m_clock.withTimeout(catalogue.getPlans(Refresh::force), kForcedPlansLimit));
   if (fetched) {
     plans.set(*fetched);
     applyPlans(*fetched);
@@ -178,9 +180,9 @@ void CheckoutNotifier::reportBare(const QString& event, Json detail) const {
 }
 
 QString CheckoutNotifier::newSessionId() const {
-  return "app_" + QString::number(std::chrono::duration_cast<std::chrono::microseconds>(
-                                      m_clock.now().sinceEpoch())
-                                      .count());
+  return "app_" +
+         QString::number(
+             std::chrono::duration_cast<std::chrono::microseconds>(m_clock.now().sinceEpoch()).count());
 }
 
 Json CheckoutNotifier::eventPlanId() const {

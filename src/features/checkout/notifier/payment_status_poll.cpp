@@ -34,7 +34,8 @@ Task<void> PaymentStatusPoll::tick() {
   if (m_confirmedPaid.get() || m_inFlight) co_return;
   if (++m_ticks > kMaxChecks) co_return m_timer.stop();
   m_inFlight = true;
-  const auto status = co_await settled(m_container.get(ordersProvider).checkOrderStatus(m_sheet.orderNo.get()));
+  const auto status =
+      co_await settled(m_container.get(ordersProvider).checkOrderStatus(m_sheet.orderNo.get()));
   m_inFlight = false;
   if (status && *status == "paid") confirm();
 }

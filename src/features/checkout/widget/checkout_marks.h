@@ -11,7 +11,7 @@ inline constexpr Color onAccent{0xFF1A1B21};
 inline constexpr Color accentInk{0xFF4F46E5, 0xFF8E97FF};  // Accent text on the page's background.
 inline constexpr Color failure{0xFFD92D20};
 inline constexpr Color confirmed{0xFF1E9E5A};
-inline constexpr Color exactAmber{0xFFFFCC66};
+inline constexpr Color exactAmber{0xFF9A5B00, 0xFFFFCC66};  // Darker on a light page, to stay legible.
 inline constexpr Color qrInk{0xFF1A1B21};
 
 // `size` pixels square; a network badge may overhang it by 2.

@@ -12,9 +12,11 @@ View confirmOrderStage(const std::shared_ptr<CheckoutNotifier>& checkout);
 View paymentStage(Container& container, const std::shared_ptr<CheckoutNotifier>& checkout);
 
 // The running discount and the time it has left; absent while none is left.
-View countdownBanner(const Observable<std::optional<qint64>>& remainingSeconds, const Observable<QString>& label);
+View countdownBanner(const Observable<std::optional<qint64>>& remainingSeconds,
+                     const Observable<QString>& label);
 
 // The chosen plan, or none when the picker was closed.
-Task<std::optional<Json>> showCyclePickerSheet(Container& container, bool discountActive, PlanPackageSpec spec);
+Task<std::optional<Json>> showCyclePickerSheet(Container& container, bool discountActive,
+                                               PlanPackageSpec spec);
 
 }  // namespace vesk

@@ -19,20 +19,21 @@ View cyclePills(CheckoutNotifier& sheet, bool discountActive) {
   const Json selected = *sheet.selectedPlan.get();
   const QList<Json> plans = cyclePlansOf(sheet.plans.get(), sheet.selectedTier.get(), selected);
   if (plans.size() < 2) return {};
-  return wrap(each(plans, [&sheet, &selected, discountActive](const Json& plan) {
-           const bool chosen = field(plan, "id") == field(selected, "id");
-           const int days = static_cast<int>(jsonWholeNumber(field(plan, "days")).value_or(30));
-           return row(text(cyclePillShortLabel(days)).weight(600),
-                      text("¥" + wholeOr(displayPrice(plan, discountActive), 2)).tabular())
-               .spacing(6)
-               .padding(12, 7)
-               .background(chosen ? checkout::accent : colors::surfaceContainerHigh)
-               .color(chosen ? checkout::onAccent : colors::onSurface)
-               .round()
-               .checkedWhile(chosen, QAccessible::RadioButton)
-               .named("pill_" + QString::number(days))
-               .onTap([&sheet, plan] { sheet.selectedPlan.set(plan); });
-         }))
+  return wrap(each(plans,
+                   [&sheet, &selected, discountActive](const Json& plan) {
+                     const bool chosen = field(plan, "id") == field(selected, "id");
+                     const int days = static_cast<int>(jsonWholeNumber(field(plan, "days")).value_or(30));
+                     return row(text(cyclePillShortLabel(days)).weight(600),
+                                text("¥" + wholeOr(displayPrice(plan, discountActive), 2)).tabular())
+                         .spacing(6)
+                         .padding(12, 7)
+                         .background(chosen ? checkout::accent : colors::surfaceContainerHigh)
+                         .color(chosen ? checkout::onAccent : colors::onSurface)
+                         .round()
+                         .checkedWhile(chosen, QAccessible::RadioButton)
+                         .named("pill_" + QString::number(days))
+                         .onTap([&sheet, plan] { sheet.selectedPlan.set(plan); });
+                   }))
       .spacing(8);
 }
 
@@ -40,7 +41,8 @@ View labelled(const char* key, const QString& value) {
   return row(text(live(key), Type::muted).width(110), text(value).expand()).align(Align::start);
 }
 
-View promoRow(const OrderSummary& summary, const State<QString>& code, const State<std::optional<QString>>& message) {
+View promoRow(const OrderSummary& summary, const State<QString>& code,
+              const State<std::optional<QString>>& message) {
   const bool discountShown = summary.discountShown;
   return column(row(textField(code, {.hint = live("plPromoHint")}).expand(),
                     outlinedButton(live("plApplyBtn"),
@@ -73,7 +75,8 @@ View summaryCard(CheckoutNotifier& sheet, const OrderSummary& summary, int days,
              labelled("plLabelEffective", summary.effectiveLine), checkout::dashedDivider().margin(0, 4),
              promoRow(summary, code, message),
              row(text(live("plSubtotal"), Type::muted).expand(),
-                 text("¥" + fixedDecimals(summary.discountShown ? summary.listPrice : summary.price, 2)).tabular()),
+                 text("¥" + fixedDecimals(summary.discountShown ? summary.listPrice : summary.price, 2))
+                     .tabular()),
              discount, divider(),
              row(text(live("plTotal"), Type::title).expand(), yuan(summary.price, 28).named("orderTotal")))
           .spacing(12));
@@ -81,10 +84,12 @@ View summaryCard(CheckoutNotifier& sheet, const OrderSummary& summary, int days,
 
 View methodRow(const PayMethodOption& method, CheckoutNotifier& sheet) {
   const bool chosen = method.id == sheet.methodId.get();
-  const View selector = chosen ? center(dot(checkout::onAccent, 6)).size(18).background(checkout::accent).round()
-                               : View(gap(18)).border(colors::outline, 1.5).round();
+  const View selector = chosen
+                            ? center(dot(checkout::onAccent, 6)).size(18).background(checkout::accent).round()
+                            : View(gap(18)).border(colors::outline, 1.5).round();
   return row(checkout::payChannelBrandLogo(method.id, 30),
-             column(text(method.title).weight(700).maxLines(1), text(method.subtitle, Type::caption).maxLines(1))
+             column(text(method.title).weight(700).maxLines(1),
+                    text(method.subtitle, Type::caption).maxLines(1))
                  .expand(),
              selector)
       .spacing(12)
@@ -97,11 +102,12 @@ View methodRow(const PayMethodOption& method, CheckoutNotifier& sheet) {
 }
 
 View methodCard(CheckoutNotifier& sheet, const OrderSummary& summary) {
-  const View methods =
-      column(each(payMethodOptions(), [&sheet](const PayMethodOption& method) { return methodRow(method, sheet); }))
-          .spacing(4);
+  const View methods = column(each(payMethodOptions(), [&sheet](const PayMethodOption& method) {
+                         return methodRow(method, sheet);
+                       })).spacing(4);
   return checkout::checkoutCard(
-      column(row(text(live("plPayMethodTitle"), Type::title).expand(), text(live("plScrollMore"), Type::caption)),
+      column(row(text(live("plPayMethodTitle"), Type::title).expand(),
+                 text(live("plScrollMore"), Type::caption)),
              scrollView(methods).maxHeight(206), divider(),
              row(text(live("plAmountDue"), Type::muted).expand(), yuan(summary.price, 24)),
              checkout::accentButton(live("plProceedToPay"), [&sheet] { sheet.startPaymentExecution(); })

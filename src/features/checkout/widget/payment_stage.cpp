@@ -1,6 +1,6 @@
 // The third stage: how to pay the order, and the wait until the service has seen the money.
-#include <QGuiApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 
 #include "features/checkout/model/money.h"
 #include "features/checkout/model/payment_details.h"
@@ -36,7 +36,8 @@ View step(const QString& number, const QString& words) {
 View statusLine(CheckoutNotifier& sheet, const Observable<bool>& confirmedPaid) {
   if (const auto error = sheet.payError.get()) {
     return row(icon(icons::error, 18), text(*error).expand(),
-               textButton(live("plRetryBtn"), [&sheet] { sheet.startPaymentExecution(); }).named("retryPayment"))
+               textButton(live("plRetryBtn"), [&sheet] { sheet.startPaymentExecution(); })
+                   .named("retryPayment"))
         .spacing(8)
         .padding(12, 8)
         .color(checkout::failure)
@@ -66,43 +67,48 @@ View instructionCard(Container& container, CheckoutNotifier& sheet, const Paymen
                            ? serviceText("plPayCreatingMeta", {{"m", name}})
                            : serviceText("plPayOrderMeta", {{"m", name}, {"no", sheet.orderNo.get()}});
   const bool coin = details.method.isCrypto;
-  const View address =
-      coin && !details.address.isEmpty()
-          ? row(text(details.address).monospace().expand(), icon(icons::contentCopy, 18))
-                .spacing(8)
-                .padding(12, 10)
-                .background(colors::surfaceContainerHigh)
-                .radius(10)
-                .named("copyAddress")
-                .onTap(copier(container, details.address, "plAddrCopied"))
-          : View();
+  const View address = coin && !details.address.isEmpty()
+                           ? row(text(details.address).monospace().expand(), icon(icons::contentCopy, 18))
+                                 .spacing(8)
+                                 .padding(12, 10)
+                                 .background(colors::surfaceContainerHigh)
+                                 .radius(10)
+                                 .named("copyAddress")
+                                 .onTap(copier(container, details.address, "plAddrCopied"))
+                           : View();
   const View openPage =
       !coin && !sheet.payUrl.get().isEmpty()
           ? outlinedButton(live("plOpenPayPageBtn"),
                            [&container, &sheet] {
                              launchPayUrl(container, sheet.payUrl.get(),
-                                          field(sheet.selectedPlan.get().value_or(Json()), "id"), sheet.sessionId());
+                                          field(sheet.selectedPlan.get().value_or(Json()), "id"),
+                                          sheet.sessionId());
                            })
                 .named("openPayPage")
           : View();
-  return checkout::checkoutCard(column(
-      row(checkout::payChannelBrandLogo(details.method.id, 22), text(meta, Type::muted).expand()).spacing(10),
-      text(details.amountText).fontSize(34).weight(700).tabular().named("payAmount"),
-      coin ? text(serviceText("plCryptoExactHint",
-                              {{"chain", details.chainLabel}, {"cny", fixedDecimals(details.cny, 2)}}))
-                 .color(checkout::exactAmber)
-           : View(),
-      step("1", coin ? serviceText("plPayStep1Crypto") : serviceText("plPayStep1Fiat", {{"m", name}})),
-      step("2", serviceText("plPayStep2")), address, statusLine(sheet, confirmedPaid),
-      wrap(outlinedButton(live("plChangeMethodBtn"), [&sheet] { sheet.changeMethod(); }).named("changeMethod"),
-           textButton(live("plCancelOrderBtn"), [&sheet] { sheet.cancelOrder(); }).named("cancelOrder"), openPage)
-          .spacing(10))
-                                           .spacing(14));
+  return checkout::checkoutCard(
+      column(
+          row(checkout::payChannelBrandLogo(details.method.id, 22), text(meta, Type::muted).expand())
+              .spacing(10),
+          text(details.amountText).fontSize(34).weight(700).tabular().named("payAmount"),
+          coin ? text(serviceText("plCryptoExactHint",
+                                  {{"chain", details.chainLabel}, {"cny", fixedDecimals(details.cny, 2)}}))
+                     .color(checkout::exactAmber)
+               : View(),
+          step("1", coin ? serviceText("plPayStep1Crypto") : serviceText("plPayStep1Fiat", {{"m", name}})),
+          step("2", serviceText("plPayStep2")), address, statusLine(sheet, confirmedPaid),
+          wrap(outlinedButton(live("plChangeMethodBtn"), [&sheet] { sheet.changeMethod(); })
+                   .named("changeMethod"),
+               textButton(live("plCancelOrderBtn"), [&sheet] { sheet.cancelOrder(); }).named("cancelOrder"),
+               openPage)
+              .spacing(10))
+          .spacing(14));
 }
 
 View codeArea(CheckoutNotifier& sheet, const PaymentDetails& details) {
   if (sheet.creating.get()) {
-    return center(column(checkout::animatedThreeDots(6.5).alignSelf(Align::center), text(live("plFetchingQr"), Type::muted))
+    return center(column(checkout::animatedThreeDots(6.5).alignSelf(Align::center),
+                         text(live("plFetchingQr"), Type::muted))
                       .spacing(12))
         .size(kCodeBox)
         .background(colors::surfaceContainerHigh)
@@ -123,7 +129,8 @@ View codeArea(CheckoutNotifier& sheet, const PaymentDetails& details) {
                         .background(colors::white)
                         .radius(9)
                         .at(Qt::AlignCenter);
-  return stack(qrCode(details.qrContent, kCodeSide, {.mediumCorrection = true, .ink = checkout::qrInk, .margin = 10})
+  return stack(qrCode(details.qrContent, kCodeSide,
+                      {.mediumCorrection = true, .ink = checkout::qrInk, .margin = 10})
                    .at(Qt::AlignCenter)
                    .named("paymentQrCode"),
                logo)
@@ -141,13 +148,14 @@ View qrCard(Container& container, CheckoutNotifier& sheet, const PaymentDetails&
                        : kind == "wechat" ? serviceText("plScanHintWechat")
                                           : serviceText("plScanHintCrypto", {{"chain", details.chainLabel}});
   const bool coin = details.method.isCrypto;
-  const View copy = !details.qrContent.isEmpty() && !sheet.creating.get()
-                        ? textButton(live(coin ? "plCopyAddr" : "plCopyPayLink"),
-                                     copier(container, details.qrContent, coin ? "plAddrCopied" : "plLinkCopied"),
-                                     {.icon = icons::contentCopy})
-                              .alignSelf(Align::center)
-                              .named("copyQrContent")
-                        : View();
+  const View copy =
+      !details.qrContent.isEmpty() && !sheet.creating.get()
+          ? textButton(live(coin ? "plCopyAddr" : "plCopyPayLink"),
+                       copier(container, details.qrContent, coin ? "plAddrCopied" : "plLinkCopied"),
+                       {.icon = icons::contentCopy})
+                .alignSelf(Align::center)
+                .named("copyQrContent")
+          : View();
   return checkout::checkoutCard(
       column(codeArea(sheet, details).alignSelf(Align::center),
              row(checkout::payChannelBrandLogo(details.method.id, 16), text(title).weight(700))
@@ -163,12 +171,13 @@ View paymentStage(Container& container, const std::shared_ptr<CheckoutNotifier>&
   const auto poll = std::make_shared<PaymentStatusPoll>(container, *checkout);
   return dynamic([&container, checkout, poll] {
     CheckoutNotifier& sheet = *checkout;
-    const PaymentDetails details = paymentDetailsOf({.plan = sheet.selectedPlan.get().value_or(Json::object()),
-                                                     .methodId = sheet.methodId.get(),
-                                                     .discountActive = sheet.discountActive().get(),
-                                                     .payUrl = sheet.payUrl.get(),
-                                                     .cryptoInfo = sheet.cryptoInfo.get(),
-                                                     .amountCny = sheet.orderAmountCny.get()});
+    const PaymentDetails details =
+        paymentDetailsOf({.plan = sheet.selectedPlan.get().value_or(Json::object()),
+                          .methodId = sheet.methodId.get(),
+                          .discountActive = sheet.discountActive().get(),
+                          .payUrl = sheet.payUrl.get(),
+                          .cryptoInfo = sheet.cryptoInfo.get(),
+                          .amountCny = sheet.orderAmountCny.get()});
     const Observable<bool> confirmedPaid = poll->confirmedPaid();
     sheet.creating.get();
     sheet.orderNo.get();

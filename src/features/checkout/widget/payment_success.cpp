@@ -24,9 +24,11 @@ View successSheet(const Json& plan, const std::optional<Json>& userInfo, const C
                     .alignSelf(Align::center),
                 text(live("paySuccessTitle"), Type::headline).alignSelf(Align::center),
                 name.isEmpty() ? View() : text(name, Type::title).alignSelf(Align::center),
-                until.isEmpty() ? View() : text(until).tabular().alignSelf(Align::center).named("validUntil"),
+                until.isEmpty() ? View() : text([userInfo] { return validUntilLine(userInfo); }).tabular().alignSelf(Align::center).named("validUntil"),
                 text(live("payRefreshHint"), Type::muted).textAlign(Align::center),
-                checkout::accentButton(live("startUsing"), [close] { close(); }, 48).named("startUsing"))
+                checkout::accentButton(
+                    live("startUsing"), [close] { close(); }, 48)
+                    .named("startUsing"))
       .spacing(14)
       .padding(24, 8, 24, 24);
 }
@@ -35,21 +37,23 @@ View successSheet(const Json& plan, const std::optional<Json>& userInfo, const C
 
 Task<void> showPaymentSuccessSheet(Container& container, Json plan, std::optional<Json> userInfo) {
   co_await container.get(overlaysProvider)
-      .showSheet([&](const Close<>& close) { return successSheet(plan, userInfo, close); }, {.dragHandle = true});
+      .showSheet([&](const Close<>& close) { return successSheet(plan, userInfo, close); },
+                 {.dragHandle = true});
 }
 
 Task<void> showBindEmailPrompt(Container& container) {
-  const auto choice = co_await container.get(overlaysProvider).showDialog<QString>([](const Close<QString>& close) {
-    return dialog(live("bindEmailAfterPayTitle"),
-                  row(icon(icons::lock.outlined(), 28).color(checkout::accentInk),
-                      text(live("bindEmailAfterPayDesc")).expand())
-                      .spacing(12),
-                  {textButton(live("bindEmailAfterPaySkip"), close.with("skip")).named("bindLater"),
-                   filledButton(live("bindEmailAfterPayBtn"), close.with("bind")).named("bindNow")});
-  });
-  if (choice == "bind") spawn(container.get(overlaysProvider).lifetime(), [&container]() -> Task<void> {
-      co_await showBindEmailSheet(container, "after_pay");
-    });
+  const auto choice =
+      co_await container.get(overlaysProvider).showDialog<QString>([](const Close<QString>& close) {
+        return dialog(live("bindEmailAfterPayTitle"),
+                      row(icon(icons::lock.outlined(), 28).color(checkout::accentInk),
+                          text(live("bindEmailAfterPayDesc")).expand())
+                          .spacing(12),
+                      {textButton(live("bindEmailAfterPaySkip"), close.with("skip")).named("bindLater"),
+                       filledButton(live("bindEmailAfterPayBtn"), close.with("bind")).named("bindNow")});
+      });
+  if (choice == "bind")
+    spawn(container.get(overlaysProvider).lifetime(),
+          [&container]() -> Task<void> { co_await showBindEmailSheet(container, "after_pay"); });
 }
 
 }  // namespace vesk

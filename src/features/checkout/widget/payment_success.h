@@ -1,4 +1,5 @@
-// What follows a confirmed payment: the success sheet, and for an account without e-mail a prompt to bind one.
+// What follows a confirmed payment: the success sheet, and for an account without e-mail a prompt to bind
+// one.
 #pragma once
 
 #include "base/container.h"

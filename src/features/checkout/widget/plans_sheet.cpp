@@ -55,7 +55,8 @@ View selectionHeader(Container& container, const SharedCheckout& checkout) {
 View stageHeader(const SharedCheckout& checkout) {
   CheckoutNotifier& sheet = *checkout;
   const Text title = [&sheet] {
-    return serviceText(sheet.stage.get() == CheckoutStage::payment ? "plPaymentTitle" : "plConfirmOrderTitle");
+    return serviceText(sheet.stage.get() == CheckoutStage::payment ? "plPaymentTitle"
+                                                                   : "plConfirmOrderTitle");
   };
   return row(iconButton(icons::arrowBack, live("back"), [&sheet] { sheet.back(); })
                  .background(colors::surfaceContainerHigh)
@@ -70,7 +71,8 @@ View body(Container& container, const SharedCheckout& checkout) {
   return dynamic([&container, checkout, &sheet]() -> View {
     if (sheet.loading.get()) return center(spinner()).minHeight(240);
     if (sheet.loadFailed.get() || sheet.plans.get().isEmpty()) {
-      return emptyState(icons::cloudOff, live("plansLoadFailed"), live("retry"), [&sheet] { sheet.loadPlans(); })
+      return emptyState(icons::cloudOff, live("plansLoadFailed"), live("retry"),
+                        [&sheet] { sheet.loadPlans(); })
           .minHeight(240);
     }
     if (sheet.stage.get() == CheckoutStage::selectPlan) return selectPlanStage(container, checkout);
@@ -88,8 +90,9 @@ View plansSheet(Container& container, const SharedCheckout& checkout, const Acti
   });
   const View topBar =
       close ? row(stretch(), iconButton(icons::close, TR(common.close), close).named("closePlans")) : View();
-  return column(topBar, scrollView(column(header, body(container, checkout)).spacing(18).padding(20, 4, 20, 24))
-                            .expand())
+  return column(topBar,
+                scrollView(column(header, body(container, checkout)).spacing(18).padding(20, 4, 20, 24))
+                    .expand())
       .background(close ? colors::surface : colors::background);
 }
 
@@ -97,7 +100,8 @@ CheckoutPrompts promptsFor(Container& container) {
   return {
       .identityGate =
           [&container] {
-            return showPayIdentityGate(container, [&container] { return showBindEmailSheet(container, "pay_gate"); });
+            return showPayIdentityGate(container,
+                                       [&container] { return showBindEmailSheet(container, "pay_gate"); });
           },
       .signInAgain = [&container](QString email) { return showReloginSheet(container, std::move(email)); },
       .paymentSuccess =
@@ -129,7 +133,8 @@ Task<void> showPlansSheet(Container& container, QString source, std::optional<QS
     };
     return plansSheet(container, checkout, closeButton);
   };
-  co_await container.get(overlaysProvider).showSheet(build, {.maxWidth = 980, .maxHeight = 0.92, .dragHandle = true});
+  co_await container.get(overlaysProvider)
+      .showSheet(build, {.maxWidth = 980, .maxHeight = 0.92, .dragHandle = true});
 }
 
 View plansTabPage(const PageContext& context) {

@@ -14,19 +14,20 @@ View packageCard(const PlanPackageSpec& spec, const Action& choose, bool fillHei
   const View title = row(text(spec.title, Type::title).weight(700).expand(),
                          spec.isCurrent ? pill(live("plCurrentPlanBadge"), checkout::accent) : View())
                          .spacing(8);
-  const View price = row(text("¥").fontSize(18).weight(600), text(spec.price).fontSize(32).weight(700).tabular(),
-                         text(spec.unit, Type::muted))
+  const View price = row(text("¥").fontSize(18).weight(600),
+                         text(spec.price).fontSize(32).weight(700).tabular(), text(spec.unit, Type::muted))
                          .spacing(2)
                          .align(Align::end);
   const View hint = text(spec.annualHint.value_or(""), Type::caption).color(checkout::accentInk).height(17);
   const auto line = [](Icon symbol, const QString& words) {
     return row(icon(symbol, 18).color(checkout::accentInk), text(words).expand()).spacing(8);
   };
-  const View bullets = column(each(spec.bullets, [](const QString& bullet) {
-                         return row(icon(icons::check, 16).color(checkout::confirmed), text(bullet, Type::body).expand())
-                             .spacing(8)
-                             .align(Align::start);
-                       })).spacing(6);
+  const View bullets =
+      column(each(spec.bullets, [](const QString& bullet) {
+        return row(icon(icons::check, 16).color(checkout::confirmed), text(bullet, Type::body).expand())
+            .spacing(8)
+            .align(Align::start);
+      })).spacing(6);
   const View button = checkout::accentButton(live(spec.isCurrent ? "plRenewBtn" : "plSelectBtn"), choose)
                           .named("choose_" + spec.tier);
   return column(title, price, hint, divider(), line(icons::dataUsage, spec.trafficLine),
@@ -40,7 +41,9 @@ View packageCard(const PlanPackageSpec& spec, const Action& choose, bool fillHei
 }
 
 View autoDeductionNoticeCard() {
-  const auto rule = [](const char* key) { return text([key] { return "•  " + serviceText(key); }, Type::muted); };
+  const auto rule = [](const char* key) {
+    return text([key] { return "•  " + serviceText(key); }, Type::muted);
+  };
   return column(row(icon(icons::info.outlined(), 18).color(checkout::accentInk),
                     text(live("plAutoRulesTitle"), Type::title))
                     .spacing(8),
@@ -54,11 +57,14 @@ View autoDeductionNoticeCard() {
 View packageGrid(const QList<PlanPackageSpec>& specs, bool wide, bool threeColumns,
                  const std::function<Action(const PlanPackageSpec&)>& chooser) {
   if (!wide) {
-    return column(each(specs, [&](const PlanPackageSpec& spec) { return packageCard(spec, chooser(spec), false); }))
+    return column(each(specs,
+                       [&](const PlanPackageSpec& spec) { return packageCard(spec, chooser(spec), false); }))
         .spacing(14);
   }
   const int columns = threeColumns && specs.size() > 2 ? 3 : 2;
-  return grid(columns, each(specs, [&](const PlanPackageSpec& spec) { return packageCard(spec, chooser(spec), true); }))
+  return grid(
+             columns,
+             each(specs, [&](const PlanPackageSpec& spec) { return packageCard(spec, chooser(spec), true); }))
       .spacing(14);
 }
 
@@ -67,8 +73,8 @@ View packageGrid(const QList<PlanPackageSpec>& specs, bool wide, bool threeColum
 View selectPlanStage(Container& container, const std::shared_ptr<CheckoutNotifier>& checkout) {
   CheckoutNotifier& sheet = *checkout;
   const bool discountActive = sheet.discountActive().get();
-  const QList<PlanPackageSpec> specs = buildPackageSpecs(sheet.plans.get(), sheet.userInfo.get(), discountActive,
-                                                         container.get(clockProvider).now());
+  const QList<PlanPackageSpec> specs = buildPackageSpecs(sheet.plans.get(), sheet.userInfo.get(),
+                                                         discountActive, container.get(clockProvider).now());
   const auto chooser = [&container, checkout, discountActive](const PlanPackageSpec& spec) -> Action {
     return [&container, checkout, discountActive, spec] {
       spawn(checkout.get(), [&container, checkout, discountActive, spec]() -> Task<void> {
@@ -78,13 +84,15 @@ View selectPlanStage(Container& container, const std::shared_ptr<CheckoutNotifie
     };
   };
   const View cards = responsive(kWideFrom, [specs, chooser](bool wide) {
-    return responsive(kThreeColumnsFrom,
-                      [specs, chooser, wide](bool three) { return packageGrid(specs, wide, three, chooser); });
+    return responsive(kThreeColumnsFrom, [specs, chooser, wide](bool three) {
+      return packageGrid(specs, wide, three, chooser);
+    });
   });
   return column(cards, autoDeductionNoticeCard()).spacing(16);
 }
 
-View countdownBanner(const Observable<std::optional<qint64>>& remainingSeconds, const Observable<QString>& label) {
+View countdownBanner(const Observable<std::optional<qint64>>& remainingSeconds,
+                     const Observable<QString>& label) {
   const Text name = [label] { return label.get().isEmpty() ? serviceText("discountDefault") : label.get(); };
   const Text left = [remainingSeconds] {
     return serviceText("countdown", {{"t", countdownText(remainingSeconds.get().value_or(0))}});

@@ -39,8 +39,8 @@ View offerBox(const TrafficPackOffer& offer) {
       .radius(14);
 }
 
-View packDialog(Container& container, const TrafficPackOffer& offer, const std::shared_ptr<Purchase>& purchase,
-                const Close<bool>& close) {
+View packDialog(Container& container, const TrafficPackOffer& offer,
+                const std::shared_ptr<Purchase>& purchase, const Close<bool>& close) {
   const bool affordable = isAffordable(offer);
   const State<bool> buying = purchase->buying;
   const Action buyNow = [&container, purchase, close] {
@@ -51,8 +51,8 @@ View packDialog(Container& container, const TrafficPackOffer& offer, const std::
                              .named("buyTrafficPack");
   return dialog(
       [] { return "🛒 " + serviceText("packTitle"); },
-      column(text(packSubtitle(offer.reason), Type::muted), offerBox(offer),
-             text(serviceText("packBalance", {{"n", fixedDecimals(offer.balanceUsdt, 2)}})).tabular(),
+      column(text([reason = offer.reason] { return packSubtitle(reason); }, Type::muted), offerBox(offer),
+             text(live("packBalance", {{"n", fixedDecimals(offer.balanceUsdt, 2)}})).tabular(),
              text([purchase] { return purchase->error.get().value_or(""); })
                  .color(checkout::failure)
                  .visibleWhile([purchase] { return purchase->error.get().has_value(); }))
@@ -71,9 +71,10 @@ Task<bool> showTrafficPackDialog(Container& container, TrafficPackOffer offer) {
   // A tap outside would lose the result of a purchase under way.
   const Observable<bool> dismissible = purchase->buying.map(std::logical_not());
   const std::optional<bool> bought =
-      co_await container.get(overlaysProvider).showDialog<bool>(
-          [&](const Close<bool>& close) { return packDialog(container, offer, purchase, close); },
-          {.dismissible = dismissible});
+      co_await container.get(overlaysProvider)
+          .showDialog<bool>(
+              [&](const Close<bool>& close) { return packDialog(container, offer, purchase, close); },
+              {.dismissible = dismissible});
   co_return bought.value_or(false);
 }
 

@@ -18,10 +18,9 @@ struct CheckoutTest : ServiceFixture {
   }
 
   std::unique_ptr<CheckoutNotifier> openSheet(const QString& method) {
-    auto sheet = std::make_unique<CheckoutNotifier>(*client, PlansSheetOptions{.source = "test"},
-                                                    CheckoutPrompts{.signInAgain = [](QString) {
-                                                      return readyTask(false);
-                                                    }});
+    auto sheet = std::make_unique<CheckoutNotifier>(
+        *client, PlansSheetOptions{.source = "test"},
+        CheckoutPrompts{.signInAgain = [](QString) { return readyTask(false); }});
     EXPECT_TRUE(runUntil([&] { return !sheet->loading.get(); }));
     sheet->methodId.set(method);
     return sheet;
@@ -29,7 +28,8 @@ struct CheckoutTest : ServiceFixture {
 
   QStringList gatewaysAsked() const {
     QStringList gateways;
-    for (const Request& request : service.journal("/api/pay/create")) gateways.append(request.text("gateway"));
+    for (const Request& request : service.journal("/api/pay/create"))
+      gateways.append(request.text("gateway"));
     return gateways;
   }
 
@@ -68,7 +68,8 @@ TEST_F(CheckoutTest, ACoinOrderShowsTheTransferAndADoublePressMakesOneOrder) {
 TEST_F(CheckoutTest, ALateAnswerAfterBackOrCancelChangesNothing) {
   const auto sheet = openSheet("alipay_xm");
   for (const auto leave : {&CheckoutNotifier::back, &CheckoutNotifier::cancelOrder}) {
-    service.script({.path = "/api/pay/create", .response = detailResponse(502, "Slow"), .held = true, .times = 1});
+    service.script(
+        {.path = "/api/pay/create", .response = detailResponse(502, "Slow"), .held = true, .times = 1});
     const Task<void> attempt = sheet->startPaymentExecution();
     ASSERT_TRUE(waitForNetwork());
     ((*sheet).*leave)();
