@@ -24,7 +24,11 @@ View successSheet(const Json& plan, const std::optional<Json>& userInfo, const C
                     .alignSelf(Align::center),
                 text(live("paySuccessTitle"), Type::headline).alignSelf(Align::center),
                 name.isEmpty() ? View() : text(name, Type::title).alignSelf(Align::center),
-                until.isEmpty() ? View() : text([userInfo] { return validUntilLine(userInfo); }).tabular().alignSelf(Align::center).named("validUntil"),
+                until.isEmpty() ? View()
+                                : text([userInfo] { return validUntilLine(userInfo); })
+                                      .tabular()
+                                      .alignSelf(Align::center)
+                                      .named("validUntil"),
                 text(live("payRefreshHint"), Type::muted).textAlign(Align::center),
                 checkout::accentButton(
                     live("startUsing"), [close] { close(); }, 48)
