@@ -49,11 +49,8 @@ CheckoutNotifier::CheckoutNotifier(Container& container, PlansSheetOptions optio
             discountRemainingSec.set(*left - 1);
         });
       });
+  discountRemainingSec.listen(this, [this](const auto& left) { m_discountActive.set(left.value_or(0) >= 1); });
   loadPlans();
-}
-
-Observable<bool> CheckoutNotifier::discountActive() const {
-  return discountRemainingSec.map([](const auto& left) { return left.value_or(0) >= 1; });
 }
 
 Task<void> CheckoutNotifier::loadPlans() {

@@ -51,7 +51,8 @@ public:
   State<std::optional<QString>> payError;
   State<bool> paid;
 
-  Observable<bool> discountActive() const;
+  // Changes only when the discount starts or ends, not at every second of its countdown.
+  Observable<bool> discountActive() const { return m_discountActive; }
   QString sessionId() const { return m_attemptSession; }
   DateTime now() const { return m_clock.now(); }
 
@@ -87,6 +88,7 @@ private:
   Clock& m_clock;
   CheckoutPrompts m_prompts;
   Timer m_countdown;
+  State<bool> m_discountActive;
   QString m_sessionId;
   QString m_attemptSession;
   int m_attempt = 0;
