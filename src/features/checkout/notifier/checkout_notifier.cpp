@@ -49,7 +49,8 @@ CheckoutNotifier::CheckoutNotifier(Container& container, PlansSheetOptions optio
             discountRemainingSec.set(*left - 1);
         });
       });
-  discountRemainingSec.listen(this, [this](const auto& left) { m_discountActive.set(left.value_or(0) >= 1); });
+  discountRemainingSec.listen(this,
+                              [this](const auto& left) { m_discountActive.set(left.value_or(0) >= 1); });
   loadPlans();
 }
 
