@@ -7,7 +7,7 @@ namespace {
 
 constexpr char kPlans[] = R"([
   {"id": 11, "name": "VIP 3天体验", "tier": "vip", "days": 3, "traffic_gb": 100.0,
-   "price_cny": 6.0, "price_usdt": 0.85},
+   "price_cny": 6.0, "price_usdt": 0.85, "discount_label": "-20%", "discount_remaining_sec": 86400},
   {"id": 5, "name": "VIP 月付", "tier": "vip", "days": 30, "traffic_gb": 500.0,
    "price_cny": 25.0, "price_usdt": 3.5},
   {"id": 6, "name": "VIP 季付", "tier": "vip", "days": 90, "traffic_gb": 1500.0,

@@ -30,11 +30,17 @@ QString ServiceState::issuePairingCode(const Account& account) {
   return code;
 }
 
-void ServiceState::payOrder(const QString& orderNo) {
+Json& ServiceState::orderOf(const QString& orderNo) {
   Account* buyer =
       accounts.find([&](Account& account) { return findEntry(account.orders, "order_no", orderNo); });
   if (!buyer) throw Refusal{404, "No such order"};
-  Json& order = entryWith(buyer->orders, "order_no", orderNo);
+  return entryWith(buyer->orders, "order_no", orderNo);
+}
+
+void ServiceState::payOrder(const QString& orderNo) {
+  Json& order = orderOf(orderNo);
+  Account* buyer =
+      accounts.find([&](Account& account) { return findEntry(account.orders, "order_no", orderNo); });
   if (order["status"] != "pending") throw Refusal{409, "The order is not waiting for a payment"};
   order["status"] = "paid";
   order["paid_at"] = timeJson(QDateTime::currentDateTimeUtc());

@@ -58,6 +58,7 @@ struct ServiceState {
   void publishRelease(const QString& version, const QByteArray& program = "MZ");
   // Plays the payment provider. Refuses an order that is not pending.
   void payOrder(const QString& orderNo);
+  Json& orderOf(const QString& orderNo);  // Of any account.
 };
 
 // The entry whose member `key` has that value; refuses with 404 when there is none.

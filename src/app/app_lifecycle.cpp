@@ -2,6 +2,7 @@
 
 #include "core/logger/logger.h"
 #include "features/auth/data/account_events.h"
+#include "features/checkout/data/pending_order_watcher.h"
 #include "features/control_plane/data/pool_probes.h"
 #include "features/control_plane/data/subscription_hosts.h"
 #include "features/healing/notifier/egress_check.h"
@@ -43,6 +44,7 @@ void AppLifecycle::enter(AppLifecycleState state) {
 void AppLifecycle::onResume() {
   m_container.get(kestrinCoreServiceProvider).init();
   m_container.get(userStatusEventsProvider).notifyRefresh();
+  m_container.get(pendingOrderWatcherProvider).checkPendingSilently();
   m_container.get(egressCheckProvider).recheckEgress();
   settled(m_container.get(foregroundProfilesUpdateNotifierProvider).nudge());
 

@@ -5,6 +5,7 @@
 #include "features/account/widget/devices_page.h"
 #include "features/account/widget/order_history.h"
 #include "features/auth/widget/auth_gate_page.h"
+#include "features/checkout/widget/plans_sheet.h"
 #include "features/home/widget/home_page.h"
 #include "features/intro/widget/intro_page.h"
 #include "features/support/widget/support_page.h"
@@ -52,6 +53,10 @@ Destinations allDestinations() {
   all.autoAppsSelectionModal = autoAppsSelectionModal;
 
   // Checkout
+  all.pages[Page::plans] = plansTabPage;
+  all.showPlansSheet = [](Container& container, QString source, std::optional<QString> region) {
+    return showPlansSheet(container, std::move(source), std::move(region));
+  };
 
   // Account and support
   all.pages[Page::account] = accountPage;

@@ -1,4 +1,4 @@
-// Plans and orders. Opening an order's payment page pays it.
+// Plans and orders. An order's payment page shows what it is for, and its button pays it.
 #include "sandbox/service/routes/routes.h"
 
 namespace vesk::sandbox {
@@ -32,7 +32,7 @@ Response place(ServiceState& state, const Request& request, const Json& payment)
         (qRound(price(plan, "usdt").get<double>() * 1000) + state.lastOrder % 10) / 1000.0;
   }
   account.orders.prepend(order);
-  state.announce(QString("Order %1 is paid by opening %2").arg(number, payUrl));
+  state.announce(QString("Order %1 is paid on %2").arg(number, payUrl));
   if (payment.contains("chain")) return jsonResponse({{"order_no", number}});
   return jsonResponse({{"order_no", number}, {"pay_url", payUrl}});
 }
@@ -79,9 +79,35 @@ Response history(ServiceState& state, const Request& request) {
   return jsonResponse({{"orders", state.accounts.authenticate(request).orders}});
 }
 
+Response page(const QString& body) {
+  return {200, "text/html; charset=utf-8",
+          ("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Sandbox payment</title></head><body>" +
+           body + "</body></html>")
+              .toUtf8()};
+}
+
+QString escaped(const Json& value) {
+  return toText(value).toHtmlEscaped();
+}
+
 Response paymentPage(ServiceState& state, const Request& request) {
+  const QString number = request.params["order"];
+  const Json& order = state.orderOf(number);
+  const bool coin = order.contains("chain");
+  const QString amount =
+      coin ? escaped(order["pay_amount_usdt"]) + " " + escaped(order["payment_method"]).toUpper()
+           : "¥" + QString::number(order["amount_cny"].get<double>(), 'f', 2);
+  const QString action =
+      order["status"] == "pending"
+          ? QString(R"(<form method="post"><button type="submit">Pay %1</button></form>)").arg(amount)
+          : "<p>This order is " + escaped(order["status"]) + ".</p>";
+  return page(QString("<h1>%1</h1><p>Order %2 · %3</p>%4")
+                  .arg(escaped(order["plan_name"]), number.toHtmlEscaped(), amount, action));
+}
+
+Response pay(ServiceState& state, const Request& request) {
   state.payOrder(request.params["order"]);
-  return htmlResponse(200, "Paid, in the sandbox");
+  return page("<p>Paid. The client notices within seconds.</p>");
 }
 
 }  // namespace
@@ -95,6 +121,7 @@ void addOrderRoutes(Router& router) {
   router.post("/api/orders/cancel/{order}", cancel);
   router.get("/api/user/orders", history);
   router.get("/pay/{order}", paymentPage);
+  router.post("/pay/{order}", pay);
 }
 
 }  // namespace vesk::sandbox

@@ -75,10 +75,11 @@ QImage flagImage(const QString& code) {
 }
 
 // One pixel for each module.
-QImage qrModules(const QString& content, const QColor& ink) {
+QImage qrModules(const QString& content, const QColor& ink, bool mediumCorrection = false) {
   try {
-    const auto code =
-        qrcodegen::QrCode::encodeText(content.toUtf8().constData(), qrcodegen::QrCode::Ecc::LOW);
+    const auto code = qrcodegen::QrCode::encodeText(
+        content.toUtf8().constData(),
+        mediumCorrection ? qrcodegen::QrCode::Ecc::MEDIUM : qrcodegen::QrCode::Ecc::LOW);
     QImage modules(code.getSize(), code.getSize(), QImage::Format_ARGB32);
     for (int y = 0; y < code.getSize(); ++y) {
       for (int x = 0; x < code.getSize(); ++x) modules.setPixel(x, y, code.getModule(x, y) ? ink.rgba() : 0);
@@ -118,13 +119,17 @@ View flag(Text countryCode, int side) {
   return image(countryCode.map(flagImage)).size(side);
 }
 
-View qrCode(Text content, int side) {
+View qrCode(Text content, int side, QrStyle style) {
   const State<QImage> modules;
   const View code = canvas(
       [modules](QPainter& painter, const QRectF& area) { paintModules(painter, modules.get(), area); });
-  code.element()->bind(std::move(content),
-                       [modules](const QString& now) { modules.set(qrModules(now, Qt::black)); });
-  return code.size(side).padding(side / 16).background(colors::white).radius(12);
+  code.element()->bind(std::move(content), [modules, style](const QString& now) {
+    modules.set(qrModules(now, style.ink.resolve(), style.mediumCorrection));
+  });
+  return code.size(side)
+      .padding(style.margin < 0 ? side / 16 : style.margin)
+      .background(colors::white)
+      .radius(12);
 }
 
 void paintQrCode(QPainter& painter, const QString& content, const QRectF& square, const QColor& ink) {

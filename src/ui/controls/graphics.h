@@ -23,8 +23,14 @@ View image(Observable<QImage> picture, Fit fit = Fit::contain);
 // The round flag of a two-letter country code, or a neutral one.
 View flag(Text countryCode, int side = 24);
 
+struct QrStyle {
+  bool mediumCorrection = false;  // Survives a logo laid over its centre.
+  Color ink = colors::black;
+  int margin = -1;  // None: a sixteenth of the side.
+};
+
 // Dark on white in either theme. Empty when the content is too long for a code.
-View qrCode(Text content, int side);
+View qrCode(Text content, int side, QrStyle style = {});
 void paintQrCode(QPainter& painter, const QString& content, const QRectF& square, const QColor& ink);
 
 }  // namespace vesk

@@ -1,0 +1,32 @@
+#include "features/checkout/model/order_record.h"
+
+#include "features/checkout/model/money.h"
+#include "features/checkout/model/pay_methods.h"
+
+namespace vesk {
+
+Json localOrderRecord(const PlacedOrder& order) {
+  const PaymentRoute route = paymentRouteOf(order.methodId);
+  Json record{{"order_no", order.orderNo},
+              {"plan_id", jsonWholeNumber(field(order.plan, "id")).value_or(0)},
+              {"plan_name", looseField<QString>(order.plan, "name").value_or("VIP 套餐")},
+              {"days", jsonWholeNumber(field(order.plan, "days")).value_or(30)},
+              {"amount_cny", displayPrice(order.plan, order.discountActive)},
+              {"amount_usdt", displayPriceUsdt(order.plan, order.discountActive)},
+              {"payment_method", route.channel},
+              {"method_id", order.methodId},
+              {"plan", order.plan},
+              {"status", "pending"},
+              {"created_at", order.createdAt.toLocal().toQDateTime().toString(Qt::ISODateWithMs)}};
+  if (route.coin) {
+    const Json info = order.cryptoInfo.value_or(Json::object());
+    record["pay_amount_usdt"] = looseField<double>(info, "pay_amount_usdt")
+                                    .value_or(displayPriceUsdt(order.plan, order.discountActive));
+    record["crypto_info"] = info;
+  } else {
+    record["pay_url"] = order.payUrl;
+  }
+  return record;
+}
+
+}  // namespace vesk
