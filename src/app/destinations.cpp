@@ -57,6 +57,9 @@ Destinations allDestinations() {
   all.showPlansSheet = [](Container& container, QString source, std::optional<QString> region) {
     return showPlansSheet(container, std::move(source), std::move(region));
   };
+  all.resumeOrder = [](Container& container, Json order) {
+    return showPlansSheet(container, "order_resume", std::nullopt, std::move(order));
+  };
 
   // Account and support
   all.pages[Page::account] = accountPage;

@@ -8,6 +8,7 @@
 #include "core/preferences/preference_store.h"
 #include "features/account/notifier/account_exit.h"
 #include "features/auth/data/session.h"
+#include "features/checkout/data/pending_order_watcher.h"
 #include "features/connection/notifier/connection_notifier.h"
 #include "features/control_plane/data/origins.h"
 #include "features/profile/data/profile_repository.h"
@@ -50,7 +51,7 @@ TEST_F(AccountJourney, SigningOutWhileConnectedLeavesNothingOfTheAccount) {
   ASSERT_TRUE(app.connect());
   const QString token = app.get(sessionProvider).token().value_or("");
   PreferenceStore& store = app->preferences();
-  await(store.setString(kPendingOrderKey, R"({"order_no": "VK2000001"})"));
+  await(app.get(pendingOrderWatcherProvider).remember("VK2000001"));
   const qsizetype stops = app->core.journal("Stop").size();
 
   open(Page::account);
@@ -61,7 +62,7 @@ TEST_F(AccountJourney, SigningOutWhileConnectedLeavesNothingOfTheAccount) {
   EXPECT_GT(app->core.journal("Stop").size(), stops);
   EXPECT_NE(app.get(sessionProvider).token().value_or(""), token);
   EXPECT_FALSE(app.get(sessionProvider).hasEmail());
-  EXPECT_FALSE(store.getLoose<QString>(kPendingOrderKey));
+  EXPECT_FALSE(store.getLoose<QString>("pending_paid_order"));
   const QList<ProfileEntity> left = profiles();
   ASSERT_EQ(left.size(), 1);
   EXPECT_FALSE(left[0].isRemote());

@@ -1,6 +1,7 @@
 #include "features/account/notifier/account_exit.h"
 
 #include "features/auth/data/account_events.h"
+#include "features/checkout/data/pending_order_watcher.h"
 #include "features/connection/notifier/connection_notifier.h"
 #include "features/nodes/notifier/node_choice.h"
 #include "features/profile/notifier/auto_sub_import.h"
@@ -22,9 +23,7 @@ Task<void> AccountExit::clearAccount() {
   // The connection runs on the account's subscription, so it ends before the subscription goes.
   co_await settled(m_container.get(connectionNotifierProvider).abortConnection());
   co_await settled(m_container.get(autoSubImportProvider).clearAllSubProfiles());
-  PreferenceStore& store = m_container.get(sharedPreferencesProvider);
-  store.remove(kPendingOrderKey);
-  store.remove(kPendingOrderAtKey);
+  co_await m_container.get(pendingOrderWatcherProvider).forgetAll();
   co_await settled(m_container.get(sessionProvider).logout(false));
   m_container.get(nodeChoiceProvider).reset();
   m_container.get(userStatusEventsProvider).notifyRefresh();

@@ -8,10 +8,6 @@
 
 namespace vesk {
 
-// The unpaid order that is watched after the plans sheet closes. It belongs to the account that placed it.
-inline constexpr char kPendingOrderKey[] = "pending_paid_order";
-inline constexpr char kPendingOrderAtKey[] = "pending_paid_order_at";
-
 class AccountExit : public Owner {
 public:
   explicit AccountExit(Container& container) : m_container(container) {}

@@ -101,8 +101,8 @@ View planSection(Container& container, const Model& model) {
         return column(infoRow(live("expireDate"), expiry),
                       infoRow(live("trafficUsed"), live("unlimitedTraffic")))
             .spacing(10);
-      return column(infoRow(live("expireDate"), expiry), cycleUsageBar(*usage),
-                    autoTopupRow(container, model))
+      return column(infoRow(live("expireDate"), expiry),
+                    cycleUsageBar(*usage, trafficPackBuyer(container, model)), autoTopupRow(container, model))
           .spacing(10);
     }
     return column(account.plan == PlanState::expired ? infoRow(live("expireDate"), expiry, Color(0xFFEF5350))

@@ -1,6 +1,7 @@
 #include "features/account/widget/cycle_usage_bar.h"
 
 #include "features/checkout/data/traffic_packs.h"
+#include "features/checkout/widget/traffic_pack_dialog.h"
 #include "ui/kit.h"
 
 namespace vesk {
@@ -31,7 +32,7 @@ QString topupHint(const Json& record) {
 
 }  // namespace
 
-View cycleUsageBar(const CycleUsage& usage) {
+View cycleUsageBar(const CycleUsage& usage, const Action& buy) {
   const Color ink = barColor(usage);
   const auto title = [] {
     return serviceTextOr("trafficThisCycle", serviceTextOr("trafficUsed", "本月流量"));
@@ -49,8 +50,33 @@ View cycleUsageBar(const CycleUsage& usage) {
   return column(row(text(title, Type::muted), stretch(),
                     text(usage.label()).font(13, 600).color(usage.isWarn() ? ink : colors::onSurface))
                     .named("cycleUsage"),
-                progressBar(usage.fraction(), 5).color(ink), reset, extra)
+                progressBar(usage.fraction(), 5).color(ink), reset, extra,
+                usage.usedGb >= usage.totalGb && buy
+                    ? tonalButton(live("packBuyNow"), buy).height(36).named("buyTrafficPack")
+                    : View())
       .spacing(6);
+}
+
+Action trafficPackBuyer(Container& container, const std::shared_ptr<AccountPageModel>& model) {
+  return [&container, model] {
+    spawn(model->lifetime(), [&container, model]() -> Task<void> {
+      const Json record = model->record().get().value_or(Json());
+      const auto number = [&](const char* key, double otherwise) {
+        return CycleUsage::num(field(record, key)).value_or(otherwise);
+      };
+      const TrafficPackOffer offer{.packGb = number("pack_gb", 50),
+                                   .priceCny = number("pack_price_cny", 5),
+                                   .priceUsdt = number("pack_price_usdt", 0.7),
+                                   .balanceUsdt = number("balance_usdt", 0),
+                                   .reason = looseField<QString>(field(record, "traffic_pack"), "reason")};
+      if (!co_await showTrafficPackDialog(container, offer)) co_return;
+      container.get(noticesProvider)
+          .showSnackBar({.message = serviceTextOr("packBoughtToast", "已加购 {gb}GB",
+                                                  {{"gb", QString::number(offer.packGb, 'f', 0)}}),
+                         .duration = 3s});
+      co_await model->reload(true);
+    });
+  };
 }
 
 // The switch moves at once, and goes back when the service does not take the change.

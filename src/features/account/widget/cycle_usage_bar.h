@@ -7,7 +7,10 @@
 
 namespace vesk {
 
-View cycleUsageBar(const CycleUsage& usage);
+// `buy`, where given, is offered once the cycle's traffic has run out.
+View cycleUsageBar(const CycleUsage& usage, const Action& buy = {});
+// Buys one traffic pack with the figures of the account's record, and reloads the record after a purchase.
+Action trafficPackBuyer(Container& container, const std::shared_ptr<AccountPageModel>& model);
 View autoTopupRow(Container& container, const std::shared_ptr<AccountPageModel>& model);
 
 }  // namespace vesk

@@ -49,10 +49,10 @@ View orderRow(Container& container, const std::shared_ptr<OrderList>& list, int 
     list->orders.set(orders);
     container.get(ordersProvider).cancelOrder(number);
   };
-  const Action resume = [&container, beforeResume] {
+  const Action resume = [&container, beforeResume, order] {
     if (beforeResume) beforeResume();
-    const auto& show = container.get(destinationsProvider).showPlansSheet;
-    if (show) show(container, "order_resume", std::nullopt);
+    const auto& resumeOrder = container.get(destinationsProvider).resumeOrder;
+    if (resumeOrder) resumeOrder(container, order);
   };
   const View actions = badge == OrderBadge::pending
                            ? row(textButton(live("cancel"), cancel).named("cancelOrder"),

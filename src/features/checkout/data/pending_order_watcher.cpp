@@ -41,6 +41,12 @@ Task<void> PendingOrderWatcher::clear(QString orderNo) {
   if (storedOrder() == orderNo) co_await forget();
 }
 
+Task<void> PendingOrderWatcher::forgetAll() {
+  ++m_account;
+  m_poll.stop();
+  co_await forget();
+}
+
 Task<bool> PendingOrderWatcher::checkPendingSilently(std::optional<QString> expectedOrderNo) {
   if (m_busy) co_return false;
   m_busy = true;
@@ -52,7 +58,9 @@ Task<bool> PendingOrderWatcher::checkPendingSilently(std::optional<QString> expe
     co_await forget();
     co_return true;
   }
+  const int account = m_account;
   const std::optional<QString> status = co_await m_container.get(ordersProvider).checkOrderStatus(*orderNo);
+  if (account != m_account) co_return true;
   if (!status || *status == "pending") co_return false;
   m_poll.stop();
   co_await forget();
@@ -64,8 +72,9 @@ Task<void> PendingOrderWatcher::checkAndClear(Lifetime caller) {
   const std::optional<QString> orderNo = storedOrder();
   if (!orderNo) co_return;
   if (isStale()) co_return co_await forget();
+  const int account = m_account;
   const std::optional<QString> status = co_await m_container.get(ordersProvider).checkOrderStatus(*orderNo);
-  if (!status || *status == "pending") co_return;
+  if (account != m_account || !status || *status == "pending") co_return;
   m_poll.stop();
   co_await forget();
   if (*status != "paid") co_return;

@@ -16,6 +16,8 @@ public:
   Task<void> remember(QString orderNo);
   // Stops the poll, whatever it watched, and forgets the order if it is the one stored.
   Task<void> clear(QString orderNo);
+  // At the end of an account: stops the poll, forgets the order, and drops the answer of a check under way.
+  Task<void> forgetAll();
   // Whether the watch is over. A check that finds another running says no at once.
   Task<bool> checkPendingSilently(std::optional<QString> expectedOrderNo = std::nullopt);
   // For the opening of the plans sheet: tells the user, while `caller` lasts, that the membership arrived.
@@ -37,6 +39,7 @@ private:
   Clock& m_clock;
   Timer m_poll;
   int m_ticks = 0;
+  int m_account = 0;  // Moves on with each forgetAll, so that an older check's answer is dropped.
   bool m_busy = false;
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/enum_names.h"
+#include "base/json.h"
 #include "core/preferences/general_preferences.h"
 #include "ui/overlay/overlays.h"
 #include "ui/router/router.h"
@@ -58,6 +59,8 @@ struct Destinations {
 
   // `source` names the control that opened it, and `region` the locked node that was tapped.
   std::function<Task<void>(Container&, QString source, std::optional<QString> region)> showPlansSheet;
+  // Opens the plans sheet on an unpaid order of the history, where the user left it.
+  std::function<Task<void>(Container&, Json order)> resumeOrder;
 };
 
 inline constexpr Provider<Destinations> destinationsProvider{"destinationsProvider"};
