@@ -50,12 +50,12 @@ Task<QString> CoreClient::sayHello(const QString& name) const {
                    {});
 }
 
-Task<CoreInfoResponse> CoreClient::start(const StartRequest& request) const {
-  return call(m_channel, &CoreMethods::Start, encode(request));
+Task<CoreInfoResponse> CoreClient::start(Lifetime caller, const StartRequest& request) const {
+  return callUnary(m_channel, caller, m_channel->core.async(), &CoreMethods::Start, encode(request), {});
 }
 
-Task<CoreInfoResponse> CoreClient::restart(const StartRequest& request) const {
-  return call(m_channel, &CoreMethods::Restart, encode(request));
+Task<CoreInfoResponse> CoreClient::restart(Lifetime caller, const StartRequest& request) const {
+  return callUnary(m_channel, caller, m_channel->core.async(), &CoreMethods::Restart, encode(request), {});
 }
 
 Task<CoreInfoResponse> CoreClient::stop() const {

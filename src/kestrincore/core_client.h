@@ -19,8 +19,9 @@ public:
 
   Task<QString> sayHello(const QString& name) const;
 
-  Task<CoreInfoResponse> start(const StartRequest& request) const;
-  Task<CoreInfoResponse> restart(const StartRequest& request) const;
+  // Both are cancelled when `caller` goes, so that a start nobody waits for can no longer bring the core up.
+  Task<CoreInfoResponse> start(Lifetime caller, const StartRequest& request) const;
+  Task<CoreInfoResponse> restart(Lifetime caller, const StartRequest& request) const;
   Task<CoreInfoResponse> stop() const;
   Task<CoreInfoResponse> changeKestrinSettings(const Json& options) const;
 

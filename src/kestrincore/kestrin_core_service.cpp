@@ -14,6 +14,7 @@ namespace {
 
 constexpr Logger loggy{"KestrinCoreService"};
 constexpr int kLongestReportedError = 400;
+constexpr const char* kCalledOff = "the start was called off";
 constexpr const char* kVpnFailText =
     "建立 VPN 失败：请先关闭其它 VPN/代理应用(如小火箭/Clash 等，安卓同时只能开一个 "
     "VPN)，再到系统设置授予本应用 VPN 权限后重试；仍不行可重启手机清除卡住的 VPN 状态。";
@@ -95,13 +96,14 @@ Task<CoreResult> KestrinCoreService::changeOptions(SingboxConfigOption options) 
 }
 
 Task<Result<void, ConnectionFailure>> KestrinCoreService::start(QString configPath, QString configName,
-                                                                bool disableMemoryLimit) {
+                                                                bool disableMemoryLimit, Lifetime wanted) {
   m_listeners.setAndPublish(CoreStatus::starting());
   loggy.debug("starting");
-  const auto outcome = co_await settled(launch({configPath, configName, disableMemoryLimit}));
+  const auto outcome = co_await settled(launch({configPath, configName, disableMemoryLimit}, wanted));
   if (!outcome || !*outcome) {
     m_listeners.setAndPublish(CoreStatus::stopped());
     if (outcome) co_return fail(ConnectionFailure::unexpected(outcome->error()));
+    if (wanted.ended()) co_return fail(ConnectionFailure::unexpected(kCalledOff));  // Not the core's fault.
     const auto error = asGrpcError(outcome.error());
     if (!error) std::rethrow_exception(outcome.error());
     co_return fail(failureOfStart(*error));
@@ -115,19 +117,21 @@ Task<Result<void, ConnectionFailure>> KestrinCoreService::start(QString configPa
   co_return {};
 }
 
-Task<CoreResult> KestrinCoreService::restart(QString configPath, QString configName,
-                                             bool disableMemoryLimit) {
+Task<CoreResult> KestrinCoreService::restart(QString configPath, QString configName, bool disableMemoryLimit,
+                                             Lifetime wanted) {
   loggy.debug("restarting");
   m_listeners.isRestarting = true;
   const Finally done([this] { m_listeners.isRestarting = false; });
   try {
-    const auto response = co_await launch({configPath, configName, disableMemoryLimit, /*delayStart=*/true});
+    const auto response =
+        co_await launch({configPath, configName, disableMemoryLimit, /*delayStart=*/true}, wanted);
     if (!response) co_return fail(response.error());
     if (response->messageType != MessageType::empty || response->coreState != CoreState::started) {
       co_return fail(refusalText(*response));
     }
     m_listeners.setAndPublish(CoreStatus::fromCoreInfo(*response));
   } catch (const GrpcError& error) {
+    if (wanted.ended()) co_return fail(kCalledOff);
     loggy.error("failed to restart bg core: ", error.message());
     // A core may take its connections down with it while it restarts.
     if (!error.wasDropped()) co_return fail(detailOr(error, "failed to restart core: "));
@@ -158,15 +162,15 @@ Task<CoreResult> KestrinCoreService::stop() {
   co_return result;
 }
 
-Task<Result<CoreInfoResponse, QString>> KestrinCoreService::launch(StartRequest request) {
+Task<Result<CoreInfoResponse, QString>> KestrinCoreService::launch(StartRequest request, Lifetime wanted) {
   StartHandshake* const handshake = m_hooks.handshake;
   Result<CoreInfoResponse> response;
   try {
     const CoreResult prepared =
         handshake ? co_await handshake->prepare(m_core.client(), m_baseOptions) : CoreResult();
     if (!prepared) co_return fail("Transport policy preparation failed: " + prepared.error());
-    response =
-        co_await (request.delayStart ? m_core.client().restart(request) : m_core.client().start(request));
+    response = co_await (request.delayStart ? m_core.client().restart(wanted, request)
+                                            : m_core.client().start(wanted, request));
   } catch (const GrpcError&) {
     response = fail(std::current_exception());
   }

@@ -32,13 +32,15 @@ class KestrinCoreService : public Owner {
 public:
   explicit KestrinCoreService(Container& container);
 
-  // Lifecycle. None of these has a time limit.
+  // Lifecycle. None of these has a time limit, but a start or restart is called off when `wanted` ends: it
+  // then fails, and the core is left as the call found it or as a stop leaves it.
   Task<void> init();         // A setup that shows its failure as a toast.
   Task<CoreResult> setup();  // Never throws. Callers that overlap share one.
   Task<CoreResult> changeOptions(SingboxConfigOption options);
-  Task<Result<void, ConnectionFailure>> start(QString configPath, QString configName,
-                                              bool disableMemoryLimit);
-  Task<CoreResult> restart(QString configPath, QString configName, bool disableMemoryLimit);
+  Task<Result<void, ConnectionFailure>> start(QString configPath, QString configName, bool disableMemoryLimit,
+                                              Lifetime wanted = {});
+  Task<CoreResult> restart(QString configPath, QString configName, bool disableMemoryLimit,
+                           Lifetime wanted = {});
   Task<CoreResult> stop();
 
   // "vpn" or "notif" for a missing permission; a desktop asks for neither.
@@ -69,7 +71,7 @@ private:
   Task<CoreResult> setUpAndListen();
 
   // Start or Restart within the hand-shake. Fails with the text for a hand-shake that did.
-  Task<Result<CoreInfoResponse, QString>> launch(StartRequest request);
+  Task<Result<CoreInfoResponse, QString>> launch(StartRequest request, Lifetime wanted);
   ConnectionFailure takeRefusedStart(const CoreInfoResponse& response);
   ConnectionFailure failureOfStart(const GrpcError& error);
   bool isRootMode() const;

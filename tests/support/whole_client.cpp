@@ -7,6 +7,7 @@
 #include "features/connection/notifier/connection_notifier.h"
 #include "features/profile/data/account_subscription.h"
 #include "features/profile/notifier/active_profile.h"
+#include "kestrincore/kestrin_core_service.h"
 #include "sandbox/service/demo_data.h"
 #include "support/screenshots.h"
 #include "ui/theme/theme_preferences.h"
@@ -63,9 +64,17 @@ bool WholeClient::hasProfile() const {
 
 bool WholeClient::connect() const {
   if (!hasProfile()) return false;
+  // As a user would, it waits for the state to come to rest: a connect is not taken while a stop is under
+  // way, and the state goes on showing connected for a moment after the core has stopped.
   ConnectionNotifier& connection = get(connectionNotifierProvider);
-  if (!await(connection.serviceRunning())) connection.retryConnection();
-  return eventually([&] { return connection.is(ConnectionStatus::Kind::connected); });
+  const KestrinCoreService& core = get(kestrinCoreServiceProvider);
+  return eventually([&] {
+    if (connection.is(ConnectionStatus::Kind::connected))
+      return core.currentStatus().state == CoreState::started;
+    if (connection.is(ConnectionStatus::Kind::disconnected) || connection.state().get().hasError())
+      connection.retryConnection();
+    return false;
+  });
 }
 
 void WholeClient::capture(const QString& name) const {

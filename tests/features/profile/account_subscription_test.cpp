@@ -49,12 +49,14 @@ TEST(UpdateProfile, ActivatesTheRefreshedSubscriptionRatherThanTheStaleActiveRow
   ProfileRepository& profiles = app.get(profileRepositoryProvider);
   const QString fallback = await(FallbackNodes::collect(app)).subscriptionUrl();
   ASSERT_TRUE(await(profiles.upsertRemote(fallback)));
-  const ProfileEntity stale = *app.get(activeProfileProvider).profile().get();
-  ASSERT_TRUE(isBootstrapProfile(stale));
+  // The table, not the watched state, which may not show the write yet.
+  const auto stale = await(app.get(activeProfileProvider).future());
+  ASSERT_TRUE(stale && isBootstrapProfile(*stale));
 
-  await(app.get(updateProfileNotifierProvider).updateProfile(stale));
-  EXPECT_TRUE(
-      eventually([&] { return app.get(activeProfileProvider).profile().get()->url == subscription; }));
+  await(app.get(updateProfileNotifierProvider).updateProfile(*stale));
+  const auto active = await(app.get(activeProfileProvider).future());
+  ASSERT_TRUE(active);
+  EXPECT_EQ(active->url, subscription);
 }
 
 // With the service out of reach and another, inactive profile stored.

@@ -155,6 +155,14 @@ TEST_F(Profiles, DeletingTakesEveryFileAlongAndPromotesAnother) {
   EXPECT_TRUE(all().first().active && all().first().name == "Tokyo");
   EXPECT_EQ(files(), QStringList{all().first().id + ".json"});
   EXPECT_EQ(await(repository.offlineUpdate(osaka, kOsaka)).error().kind(), ProfileFailure::Kind::notFound);
+
+  // The caller thinks it inactive: it became the active one after the caller looked.
+  ASSERT_TRUE(await(repository.addLocal(kOsaka)));
+  const ProfileEntity activeOsaka = all().first();
+  ASSERT_TRUE(activeOsaka.active);
+  EXPECT_TRUE(await(repository.deleteById(activeOsaka.id, false)));
+  ASSERT_EQ(all().size(), 1);
+  EXPECT_TRUE(all().first().active);
 }
 
 TEST_F(Profiles, TheScheduleRefreshesOnlyWhatIsDue) {

@@ -40,6 +40,11 @@ TEST(ConnectionJourneyWholeClient, FromAnEmptyFolderTrafficLeavesThroughThePicke
   app.restart();
   ASSERT_TRUE(app.connect());
   EXPECT_TRUE(exitsAt(app, "127.0.1.1"));
+
+  // Straight after a disconnect, while its stop is still being settled.
+  await(app.get(connectionNotifierProvider).toggleConnection());
+  ASSERT_TRUE(app.connect());
+  EXPECT_TRUE(exitsAt(app, "127.0.1.1"));
 }
 
 TEST(ConnectionJourneyWholeClient, WithTheServiceDownTheFallbackConnectsAndIsLaterReplaced) {

@@ -52,14 +52,16 @@ TEST_F(MainRoadJourney, ACoreThatHangsIsGivenUpAfterTenSecondsAndTheButtonStillW
   EXPECT_TRUE(user.comesToSee(serviceText("connTimeout")));
   EXPECT_TRUE(seesDisconnected());
 
-  // When the hang ends, the start that was given up still comes through; the button works as before.
-  app->core.clearFaults();
+  // The start that was given up is called off, so the next press connects at once, and the end of the hang
+  // brings back nothing.
+  app->clock.advance(1s);  // Past the button's guard against a double tap.
+  user.press("home_connection_button");
   EXPECT_TRUE(seesConnected());
-  for (const bool connected : {false, true}) {
-    app->clock.advance(1s);  // Past the button's guard against a double tap.
-    user.press("home_connection_button");
-    EXPECT_TRUE(eventually([&] { return app.get(serviceRunningProvider).get() == connected; }));
-  }
+  app->core.clearFaults();
+  app->clock.advance(1s);
+  user.press("home_connection_button");
+  EXPECT_TRUE(seesDisconnected());
+  EXPECT_EQ(app->core.journal("Start").size(), 2);
 }
 
 }  // namespace

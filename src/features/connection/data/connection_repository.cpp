@@ -68,18 +68,19 @@ Task<ConnectionResult> ConnectionRepository::disconnect() {
 
 Task<Result<ConnectionRepository::Launch, ConnectionFailure>> ConnectionRepository::prepare(
     ProfileEntity profile, bool disableMemoryLimit, Setup setUp) {
-  withdrawLaunch();
+  m_wanted.renewLife();
   const Lifetime wanted = m_wanted;
   const Task<NetIsp> network = NetIsp::resolve(m_container);
   ConnectionResult result = ensurePermissions();
   if (result && setUp == Setup::once) result = co_await setup();
   if (result && !wanted.ended()) result = co_await applyConfigOption(profile);
   if (!result) co_return fail(result.error());
-  co_return Launch{co_await corePath(profile, network), profile.name, disableMemoryLimit, wanted};
+  co_return Launch{co_await corePath(profile, network), profile.name, disableMemoryLimit, wanted, m_calls};
 }
 
 Task<ConnectionResult> ConnectionRepository::start(Launch launch) {
-  const ConnectionResult result = co_await m_core.start(launch.path, launch.name, launch.disableMemoryLimit);
+  const ConnectionResult result =
+      co_await m_core.start(launch.path, launch.name, launch.disableMemoryLimit, launch.call);
   if (result || !isBgCoreTimeout(result.error().message())) co_return result;
 
   loggy.warning("connect hit bg_core_timeout, retrying once: ", result.error());
@@ -87,7 +88,8 @@ Task<ConnectionResult> ConnectionRepository::start(Launch launch) {
 }
 
 Task<ConnectionResult> ConnectionRepository::restart(Launch launch) {
-  const CoreResult restarted = co_await m_core.restart(launch.path, launch.name, launch.disableMemoryLimit);
+  const CoreResult restarted =
+      co_await m_core.restart(launch.path, launch.name, launch.disableMemoryLimit, launch.call);
   if (restarted || !isVpnPermissionError(restarted.error())) co_return orUnexpected(restarted);
 
   // The previous run still holds the TUN interface.
@@ -139,7 +141,8 @@ Task<ConnectionResult> ConnectionRepository::stopAndStart(QString event, Launch 
   co_await m_core.stop();
   co_await m_clock.delay(kRetryDelay);
   if (launch.isWithdrawn()) co_return {};
-  const ConnectionResult result = co_await m_core.start(launch.path, launch.name, launch.disableMemoryLimit);
+  const ConnectionResult result =
+      co_await m_core.start(launch.path, launch.name, launch.disableMemoryLimit, launch.call);
 
   Json detail{{"ok", result.has_value()}};
   if (!result) detail["err"] = truncated(result.error().message(), kLongestFailureText);

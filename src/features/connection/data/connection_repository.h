@@ -22,9 +22,13 @@ public:
   Task<ConnectionResult> reconnect(ProfileEntity profile, bool disableMemoryLimit);
   Task<ConnectionResult> disconnect();
 
-  // A connect or reconnect that has not reached the core yet ends without doing so. Each of the three does
-  // this first.
-  void withdrawLaunch() { m_wanted.renewLife(); }
+  // The connect or reconnect under way ends without bringing the core up: before it reaches the core, or by
+  // calling off the core's start. A disconnect does this first; a newer connect or reconnect only voids one
+  // that has not reached the core, as the core may already be up with it.
+  void withdrawLaunch() {
+    m_wanted.renewLife();
+    m_calls.renewLife();
+  }
 
   // The record last handed to the core for a connection.
   const std::optional<SingboxConfigOption>& lastAppliedOptions() const { return m_lastAppliedOptions; }
@@ -38,6 +42,7 @@ private:
     QString name;
     bool disableMemoryLimit;
     Lifetime wanted;
+    Lifetime call;  // Calls off the core's start when it ends.
   };
 
   Task<Result<Launch, ConnectionFailure>> prepare(ProfileEntity profile, bool disableMemoryLimit,
@@ -56,6 +61,7 @@ private:
   KestrinCoreService& m_core;
   bool m_isSetUp = false;
   Owner m_wanted;
+  Owner m_calls;
   std::optional<SingboxConfigOption> m_lastAppliedOptions;
 };
 

@@ -91,9 +91,11 @@ Task<void> ProfileDao::edit(QString id, ProfileEntriesCompanion entry) {
 
 Task<void> ProfileDao::deleteById(const QString& id, bool wasActive) {
   return m_db.write(DbTable::profileEntries, [id, wasActive](SqlConnection& sql) {
+    // The caller's knowledge may be stale either way: the row may have become the active one meanwhile, or
+    // another may have taken its place. Without an active row a live connection would be ended.
+    const bool isActive = wasActive || selectFirst(sql, "WHERE id = ? AND active", {id});
     sql.query("DELETE FROM profile_entries WHERE id = ?", {id});
-    // The caller's knowledge may be stale: another profile may have become the active one meanwhile.
-    if (!wasActive || selectFirst(sql, "WHERE active")) return;
+    if (!isActive || selectFirst(sql, "WHERE active")) return;
     ProfileEntriesTable::update(sql, {.active = true}, "rowid = (SELECT min(rowid) FROM profile_entries)");
   });
 }
