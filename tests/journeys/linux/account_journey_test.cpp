@@ -83,15 +83,17 @@ TEST_F(AccountJourney, DeletingTheAccountWhileConnectedEndsAtTheGate) {
   EXPECT_TRUE(app.service->state()->accounts.withEmail(sandbox::kDemoEmail) == nullptr);
 }
 
-TEST_F(AccountJourney, RemovesAnotherDeviceAndCancelsAnUnpaidOrder) {
+TEST_F(AccountJourney, RemovesAnotherDeviceResumesAnUnpaidOrderAndCancelsIt) {
   app.service->state()
       ->accounts.withEmail(sandbox::kDemoEmail)
       ->orders.prepend({{"order_no", "VK1000003"},
                         {"status", "pending"},
                         {"plan_name", "SVIP 月付"},
+                        {"plan_id", 6},
                         {"days", 30},
                         {"amount_cny", 50.0},
                         {"payment_method", "alipay"},
+                        {"pay_url", "https://pay.vesk.example/VK1000003"},
                         {"created_at", "2026-12-28T09:30:00Z"}});
   open(Page::devices);
   user().waitFor("device:Android phone");
@@ -101,6 +103,13 @@ TEST_F(AccountJourney, RemovesAnotherDeviceAndCancelsAnUnpaidOrder) {
   EXPECT_TRUE(user().comesToSee("Device removed"));
   EXPECT_TRUE(eventually([&] { return !user().find("device:MacBook"); }));
   user().press("back");
+
+  // Taken up again, the order opens where it was left: at its payment, for the amount it was made for.
+  open(Page::account);
+  user().press("orderHistory");
+  user().press("continuePay");
+  EXPECT_EQ(user().textOf("payAmount"), "¥50.00");
+  user().press("closePlans");
 
   open(Page::account);
   user().press("orderHistory");
