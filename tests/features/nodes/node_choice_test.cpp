@@ -32,6 +32,8 @@ TEST_F(NodeChoiceJourney, AHandPickIsAppliedAtTheStartAndARefusedOneChangesNothi
   EXPECT_TRUE(exitsAt(berlin.address()));
   await(choice().pickByHand(node("日本大阪 n2")));
   EXPECT_TRUE(exitsAt(osaka.address()));
+  // A restore from the start would otherwise put the pick back after the core's own change below.
+  ASSERT_TRUE(eventually([&] { return !app.get(manualNodePickStoreProvider).restoring().get(); }));
 
   app.core.failCall("SelectOutbound", GrpcCode::unknown, "no");
   await(choice().pickByHand(node("日本东京 n1")));

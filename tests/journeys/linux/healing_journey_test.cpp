@@ -86,10 +86,15 @@ struct HealingJourney : testing::Test {
     return detail;
   }
 
-  // Lets only the short waits pass, such as the throttle on the core's streams, so that no request times out.
+  // Lets only the short waits pass, such as the throttle on the core's streams. Timers that re-arm would
+  // carry the clock far past real time, so it stays within a second of it: less than any request's timeout.
   bool shortly(const std::function<bool()>& condition) {
+    const Clock realClock;
+    const Stopwatch real(realClock);
+    const Stopwatch moved(app.clock);
     return eventually([&] {
-      if (const auto next = app.clock.untilNextAlarm(); next && *next <= 700ms) app.clock.advance(*next);
+      const auto next = app.clock.untilNextAlarm();
+      if (next && *next <= 700ms && moved.elapsed() + *next <= real.elapsed() + 1s) app.clock.advance(*next);
       return condition();
     });
   }

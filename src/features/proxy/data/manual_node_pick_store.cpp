@@ -43,8 +43,9 @@ void ManualNodePickStore::clear() {
 
 Task<void> ManualNodePickStore::restoreIntoCore() {
   m_restoreWanted = true;
-  if (std::exchange(m_restoring, true)) co_return;
-  const Finally done([this] { m_restoring = false; });
+  if (m_restoring.get()) co_return;
+  m_restoring.set(true);
+  const Finally done([this] { m_restoring.set(false); });
   while (std::exchange(m_restoreWanted, false)) {
     PickRestore restore(m_container, *this, m_adopts);
     co_await restore.run();

@@ -30,6 +30,8 @@ public:
 
   // One restore runs at a time, and the calls that arrive meanwhile cause one more.
   Task<void> restoreIntoCore();
+  // While true, a restore may still move the core's selector: its second look comes seconds after the start.
+  Observable<bool> restoring() const { return m_restoring; }
 
   // For a caller that chooses nodes itself while there is no pick: those must not become the user's.
   void stopAdoptingCoreSelection() { m_adopts = false; }
@@ -42,7 +44,7 @@ private:
   PreferenceStore& m_store;
   State<std::optional<ManualNodePick>> m_pick;
   bool m_adopts = true;
-  bool m_restoring = false;
+  State<bool> m_restoring{false};
   bool m_restoreWanted = false;
 };
 
