@@ -37,12 +37,13 @@ View tierBadge(const Milestone& milestone, qint64 qualified, bool isNext) {
   const bool reached = qualified >= milestone.target;
   const Color tint = reached ? kSuccess : isNext ? kAccent : kMuted;
   const Icon symbol = reached ? icons::checkCircle : isNext ? icons::stars : icons::lock;
-  const QString reward = serviceText("invTierRewardDays", {{"d", milestone.days}});
   return column(row(icon(symbol, 14), text(live(milestone.labelKey)).font(11.5, 500).maxLines(1).expand())
                     .spacing(4)
                     .align(Align::center)
                     .color(tint),
-                text(reward).weight(700).color(reached || isNext ? tint : colors::onSurface))
+                text(live("invTierRewardDays", {{"d", milestone.days}}))
+                    .weight(700)
+                    .color(reached || isNext ? tint : colors::onSurface))
       .spacing(4)
       .padding(10)
       .radius(12)
