@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -133,6 +134,37 @@ TEST_F(AccountJourney, SendsAPictureWhileTheFirstOriginFailsAndSeesTheAnswer) {
   const Json ticket = app.service->state()->accounts.withEmail(sandbox::kDemoEmail)->tickets.value(0);
   EXPECT_EQ(ticket["replies"][0]["content"], "It stops after a minute\n[img]/uploads/1.png[/img]");
   EXPECT_EQ(app.service->state()->clientLogs.size(), 1) << "the log goes with a new ticket";
+}
+
+TEST_F(AccountJourney, FetchesTheSupportPictureFromTheNextOriginWithoutTheToken) {
+  QBuffer png;
+  png.open(QIODevice::WriteOnly);
+  QImage(32, 24, QImage::Format_RGB32).save(&png, "PNG");
+  const QString active = app.get(originsProvider).activeApiBase();
+  const QString first = *std::ranges::find_if(
+      sandbox::kBuiltInOrigins, [&](const QString& site) { return app.service->url(site) == active; });
+  {
+    auto state = app.service->state();
+    state->uploads.insert("/uploads/7.png", {"steps.png", "image/png", png.data()});
+    state->accounts.withEmail(sandbox::kDemoEmail)
+        ->tickets.append(Json{
+            {"id", 1},
+            {"subject", "Settings"},
+            {"status", "replied"},
+            {"created_at", "2026-12-28T09:30:00Z"},
+            {"replies", Json::array({{{"id", 1},
+                                      {"content", "Where is the proxy switch?\n[img]uploads/7.png[/img]"},
+                                      {"is_admin", true},
+                                      {"created_at", "2026-12-28T09:31:00Z"}}})}});
+  }
+  app.service->setFault(first, sandbox::Fault::refuse);
+  open(Page::support);
+  user().waitFor("ticketImage:uploads/7.png");
+  EXPECT_TRUE(eventually([&] { return !app.service->journal("/uploads/7.png").isEmpty(); }));
+  for (const auto& fetched : app.service->journal("/uploads/7.png")) {
+    EXPECT_NE(fetched.site, first);
+    EXPECT_FALSE(fetched.headers.contains("authorization")) << "pictures are fetched without the token";
+  }
 }
 
 TEST_F(AccountJourney, AFailedSendKeepsTheTextAndThePicture) {
