@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "core/localization/auth_i18n.h"
 #include "core/preferences/preference_store.h"
 #include "features/account/notifier/account_exit.h"
 #include "features/auth/data/session.h"
@@ -84,7 +85,8 @@ TEST_F(AccountJourney, DeletingTheAccountWhileConnectedEndsAtTheGate) {
   EXPECT_TRUE(app.service->state()->accounts.withEmail(sandbox::kDemoEmail) == nullptr);
 }
 
-TEST_F(AccountJourney, RemovesAnotherDeviceResumesAnUnpaidOrderAndCancelsIt) {
+TEST_F(AccountJourney, RemovesAnotherDeviceWhileConnectedResumesAnUnpaidOrderAndCancelsIt) {
+  ASSERT_TRUE(app.connect());
   app.service->state()
       ->accounts.withEmail(sandbox::kDemoEmail)
       ->orders.prepend({{"order_no", "VK1000003"},
@@ -187,6 +189,12 @@ TEST_F(AccountJourney, ClosesATicketWhileConnected) {
   open(Page::support);
   user().type("messageField", "Which node is best for video?");
   user().press("sendMessage");
+  const QString closing = "/api/tickets/1/close";
+  app.service->script({.path = closing, .response = sandbox::detailResponse(503, "Busy")});
+  user().press("resolveTicket");
+  EXPECT_TRUE(user().comesToSee(serviceText("networkError")));
+  EXPECT_TRUE(user().find("resolveTicket")) << "no origin took it, so it is still open";
+  app.service->clearScripts();
   user().press("resolveTicket");
   EXPECT_TRUE(eventually([&] {
     return app.service->state()->accounts.withEmail(sandbox::kDemoEmail)->tickets.value(0)["status"] ==
