@@ -105,7 +105,11 @@ View page(AppBar bar, View body) {
 }
 
 View pageBody(View content, int maxWidth) {
-  return scrollView(stack(content).padding(16, 4, 16, 24).maxWidth(maxWidth));
+  return pageBody(std::move(content), {}, maxWidth);
+}
+
+View pageBody(View content, ScrollOptions options, int maxWidth) {
+  return scrollView(stack(content).padding(16, 4, 16, 24).maxWidth(maxWidth), std::move(options));
 }
 
 View inlineError(Text message) {

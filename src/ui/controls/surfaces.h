@@ -1,6 +1,7 @@
 // Cards, pills, list rows and the frame of a page.
 #pragma once
 
+#include "ui/layout/scroll_view.h"
 #include "ui/theme/icon.h"
 #include "ui/view/view.h"
 
@@ -43,8 +44,9 @@ struct AppBar {
 View appBar(AppBar bar);
 View page(AppBar bar, View body);
 
-// A page's usual body: scrolling, padded, centred and no wider than `maxWidth`.
+// A page's usual body: scrolling, padded, centred and no wider than `maxWidth`; its options may refresh it.
 View pageBody(View content, int maxWidth = 720);
+View pageBody(View content, ScrollOptions options, int maxWidth = 720);
 
 View inlineError(Text message);  // Absent while the message is empty.
 View emptyState(Icon symbol, Text message, Text actionLabel = {}, Action action = {});

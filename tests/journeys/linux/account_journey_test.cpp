@@ -105,6 +105,10 @@ TEST_F(AccountJourney, RemovesAnotherDeviceWhileConnectedResumesAnUnpaidOrderAnd
   user().press("confirmRemove");
   EXPECT_TRUE(user().comesToSee("Device removed"));
   EXPECT_TRUE(eventually([&] { return !user().find("device:MacBook"); }));
+  const qsizetype loads = app.service->journal("/api/user/devices").size();
+  user().scroll("device:Android phone", -3);
+  EXPECT_TRUE(eventually([&] { return app.service->journal("/api/user/devices").size() > loads; }))
+      << "scrolling on beyond the top loads the list again";
   user().press("back");
 
   // Taken up again, the order opens where it was left: at its payment, for the amount it was made for.

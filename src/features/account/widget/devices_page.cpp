@@ -171,7 +171,7 @@ View devicesPage(const PageContext& context) {
           .named("clearAllDevices");
   const View refresh = iconButton(icons::refresh, live("refreshNow"), [list] { list->load(); });
   return page({[] { return serviceTextOr("dmTitle", "设备管理"); }, context.onBack, {refresh, clearAll}},
-              pageBody(deviceBody(list)))
+              pageBody(deviceBody(list), {.onRefresh = [list] { return list->load(); }}))
       .named("devicesPage");
 }
 
