@@ -35,6 +35,14 @@ struct AccountJourney : testing::Test {
   const User& user() const { return app.user(); }
   void open(Page page) const { app.get(navigationProvider).push(page); }
   QList<ProfileEntity> profiles() const { return await(app.get(profileRepositoryProvider).allOrNone()); }
+  // The site the client tries first stops taking connections; gives its name.
+  QString refuseFirstOrigin() const {
+    const QString active = app.get(originsProvider).activeApiBase();
+    const QString first = *std::ranges::find_if(
+        sandbox::kBuiltInOrigins, [&](const QString& site) { return app.service->url(site) == active; });
+    app.service->setFault(first, sandbox::Fault::refuse);
+    return first;
+  }
 
   QTemporaryDir folder;
   QString picture = folder.filePath("screenshot.png");
@@ -126,10 +134,7 @@ TEST_F(AccountJourney, RemovesAnotherDeviceWhileConnectedResumesAnUnpaidOrderAnd
 }
 
 TEST_F(AccountJourney, SendsAPictureWhileTheFirstOriginFailsAndSeesTheAnswer) {
-  const QString active = app.get(originsProvider).activeApiBase();
-  const QString first = *std::ranges::find_if(
-      sandbox::kBuiltInOrigins, [&](const QString& site) { return app.service->url(site) == active; });
-  app.service->setFault(first, sandbox::Fault::refuse);
+  const QString first = refuseFirstOrigin();
   open(Page::support);
   user().press("attachImage");
   user().waitFor("ticketImage:/uploads/1.png");
@@ -146,9 +151,7 @@ TEST_F(AccountJourney, FetchesTheSupportPictureFromTheNextOriginWithoutTheToken)
   QBuffer png;
   png.open(QIODevice::WriteOnly);
   QImage(32, 24, QImage::Format_RGB32).save(&png, "PNG");
-  const QString active = app.get(originsProvider).activeApiBase();
-  const QString first = *std::ranges::find_if(
-      sandbox::kBuiltInOrigins, [&](const QString& site) { return app.service->url(site) == active; });
+  const QString first = refuseFirstOrigin();
   {
     auto state = app.service->state();
     state->uploads.insert("/uploads/7.png", {"steps.png", "image/png", png.data()});
@@ -163,7 +166,6 @@ TEST_F(AccountJourney, FetchesTheSupportPictureFromTheNextOriginWithoutTheToken)
                                       {"is_admin", true},
                                       {"created_at", "2026-12-28T09:31:00Z"}}})}});
   }
-  app.service->setFault(first, sandbox::Fault::refuse);
   open(Page::support);
   user().waitFor("ticketImage:uploads/7.png");
   EXPECT_TRUE(eventually([&] { return !app.service->journal("/uploads/7.png").isEmpty(); }));
