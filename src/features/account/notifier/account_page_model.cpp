@@ -8,7 +8,8 @@
 
 namespace vesk {
 
-AccountPageModel::AccountPageModel(Container& container) : m_container(container) {
+AccountPageModel::AccountPageModel(Container& container)
+    : Owner(container.lifetime()), m_container(container) {
   const auto onStatus = [this] { reload(true, false); };
   container.get(userStatusEventsProvider).addListener(lifetime(), onStatus);
   container.get(accountEventsProvider).addListener(lifetime(), onStatus);

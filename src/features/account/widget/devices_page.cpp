@@ -11,7 +11,7 @@ constexpr Color kCurrent{0xFF1E9E5A};
 
 class DeviceList : public Owner {
 public:
-  explicit DeviceList(Container& container) : m_container(container) {}
+  explicit DeviceList(Container& container) : Owner(container.lifetime()), m_container(container) {}
 
   const State<QList<Json>> devices;
   const State<int> limit{1};

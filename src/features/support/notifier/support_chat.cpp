@@ -24,7 +24,8 @@ QString refusalDetail(const ApiResponse& answer) {
 }  // namespace
 
 SupportChat::SupportChat(Container& container)
-    : m_container(container),
+    : Owner(container.lifetime()),
+      m_container(container),
       m_api(container.get(supportTicketsProvider)),
       m_refresh(this, container.get(clockProvider)),
       m_poll(this, container.get(clockProvider)) {
