@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTest>
 
+#include "core/localization/auth_i18n.h"
 #include "features/account/data/user_info.h"
 #include "features/checkout/data/local_orders.h"
 #include "features/checkout/widget/traffic_pack_dialog.h"
@@ -119,6 +120,19 @@ TEST_F(CheckoutJourney, AnOrderPaidAfterTheSheetClosedIsNoticed) {
   EXPECT_TRUE(payOnPage(page, true).contains("Paid"));
   EXPECT_TRUE(seesTheUpgrade());
   EXPECT_FALSE(app->preferences().getString("pending_paid_order"));
+}
+
+TEST_F(CheckoutJourney, TheCyclePickerFollowsAChangeOfLanguage) {
+  openPlans();
+  app.user().press("choose_vip");
+  const QString english = app.user().textOf("cyclesTitle");
+  const QString monthly = serviceText("plPill30");
+  AuthI18n::setLocale("zh");
+  settleViews();
+  EXPECT_NE(app.user().textOf("cyclesTitle"), english);
+  EXPECT_TRUE(app.user().textOf("cyclesTitle").startsWith(serviceText("plBuySpecTitle", {{"title", ""}})));
+  EXPECT_TRUE(app.user().textOf("cycle_30").contains(serviceText("plPill30")));
+  EXPECT_FALSE(app.user().textOf("cycle_30").contains(monthly));
 }
 
 TEST_F(CheckoutJourney, ADoublePressMakesOneOrder) {

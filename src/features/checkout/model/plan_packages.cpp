@@ -49,7 +49,7 @@ PlanPackageSpec longPackage(const QString& tier, const QList<Json>& plans, bool 
   const QStringList shared{serviceText("plBulletStreaming"), serviceText("plBulletGuarantee")};
   if (tier == "vip") {
     const QString gb = gbText(trafficOf(base, 500), 500);
-    spec.title = serviceText("plVipTitle", {{"gb", squeezed(gb)}});
+    spec.title = packageTitle(tier, base);
     spec.trafficLine = serviceText("plTrafficLine", {{"gb", gb}});
     spec.speedLine = serviceText("plSpeed500");
     spec.bullets =
@@ -60,7 +60,7 @@ PlanPackageSpec longPackage(const QString& tier, const QList<Json>& plans, bool 
   }
   const int gb = trafficOf(base, 0);
   const bool unlimited = gb < 1;
-  spec.title = unlimited ? serviceText("plSvipTitleDedicated") : serviceText("plSvipTitleGb", {{"gb", gb}});
+  spec.title = packageTitle(tier, base);
   spec.trafficLine = unlimited ? serviceText("plSvipTrafficUnlimited")
                                : serviceText("plTrafficLine", {{"gb", gbText(gb, gb)}});
   spec.speedLine = serviceText("plSpeed1000");
@@ -77,7 +77,7 @@ PlanPackageSpec trialPackage(const QList<Json>& trials, bool discountActive) {
   const int days = static_cast<int>(jsonWholeNumber(field(plan, "days")).value_or(3));
   const QString gb = gbText(trafficOf(plan, 100), 100);
   return {.tier = "trial",
-          .title = serviceText("plTrialTitle", {{"gb", squeezed(gb)}}),
+          .title = packageTitle("trial", plan),
           .price = wholeOr(displayPrice(plan, discountActive), 2),
           .unit = serviceText("plUnitOneTime"),
           .trafficLine = serviceText("plTrialTrafficLine", {{"gb", gb}}),
@@ -102,6 +102,14 @@ QString planTier(const Json& plan) {
 
 int planDays(const Json& plan) {
   return static_cast<int>(jsonWholeNumber(field(plan, "days")).value_or(0));
+}
+
+QString packageTitle(const QString& tier, const Json& plan) {
+  if (tier == "trial")
+    return serviceText("plTrialTitle", {{"gb", squeezed(gbText(trafficOf(plan, 100), 100))}});
+  if (tier == "vip") return serviceText("plVipTitle", {{"gb", squeezed(gbText(trafficOf(plan, 500), 500))}});
+  const int gb = trafficOf(plan, 0);
+  return gb < 1 ? serviceText("plSvipTitleDedicated") : serviceText("plSvipTitleGb", {{"gb", gb}});
 }
 
 std::optional<QString> activePaidTier(const std::optional<Json>& userInfo, DateTime now) {

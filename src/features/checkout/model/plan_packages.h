@@ -28,6 +28,9 @@ struct PlanPackageSpec {
   QList<Json> cycles;
 };
 
+// The title of the package of `tier` whose card shows `plan`, in the language of the moment.
+QString packageTitle(const QString& tier, const Json& plan);
+
 // VIP, SVIP and trial, in that order, but the package of the user's active tier first.
 QList<PlanPackageSpec> buildPackageSpecs(const QList<Json>& plans, const std::optional<Json>& userInfo,
                                          bool discountActive, DateTime now);

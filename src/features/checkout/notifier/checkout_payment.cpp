@@ -57,7 +57,7 @@ Task<void> CheckoutNotifier::startPaymentExecution(bool retried) {
       co_await payInFiat(attempt, method, retried);
     }
   } catch (const std::exception& error) {
-    reportBare("create_err", {{"err", QString::fromUtf8(error.what())}});
+    report("create_err", {{"err", QString::fromUtf8(error.what())}});
     if (isCurrent(attempt)) failAttempt(attempt, serviceText("orderTimedOut"));
   }
 }

@@ -1,6 +1,7 @@
 // The billing cycles of one package, with what each saves, closing with the plan that the user chose.
 #include "features/checkout/model/billing_cycles.h"
 #include "features/checkout/model/money.h"
+#include "features/checkout/model/plan_packages.h"
 #include "features/checkout/widget/checkout_marks.h"
 #include "features/checkout/widget/checkout_stages.h"
 
@@ -10,22 +11,26 @@ namespace {
 View cycleTile(const Json& plan, double monthly, bool discountActive, const State<Json>& selected) {
   const int days = static_cast<int>(jsonWholeNumber(field(plan, "days")).value_or(30));
   const double price = displayPrice(plan, discountActive);
-  const CycleMeta meta = cycleMeta(days, price);
-  const QString badge = savingBadge(cycleSaving(days, price, monthly));
+  // Worked out again on each read, so that the texts follow a change of language while the sheet is open.
+  const auto meta = [days, price] { return cycleMeta(days, price); };
+  const bool saves = !savingBadge(cycleSaving(days, price, monthly)).isEmpty();
+  const Text badge = [days, price, monthly] { return savingBadge(cycleSaving(days, price, monthly)); };
   const Observable<bool> chosen = [selected, plan] {
     return field(selected.get(), "id") == field(plan, "id");
   };
   const View heading =
-      row(text(meta.title).weight(700), meta.duration.isEmpty() ? View() : text(meta.duration, Type::caption))
+      row(text([meta] { return meta().title; }).weight(700),
+          meta().duration.isEmpty() ? View() : text([meta] { return meta().duration; }, Type::caption))
           .spacing(6);
   // The badge follows the price, and goes under it where a narrow tile has no room.
   const View priceLine =
       wrap(text("¥" + fixedDecimals(price, 2)).fontSize(24).weight(700).tabular().color([chosen] {
         return chosen.get() ? checkout::accentInk : colors::onSurface;
       }),
-           badge.isEmpty() ? View() : pill(badge, checkout::confirmed).alignSelf(Align::center))
+           saves ? pill(badge, checkout::confirmed).alignSelf(Align::center) : View())
           .spacing(6);
-  return column(heading.maxLines(1), priceLine, text(meta.subtitle, Type::muted).maxLines(1))
+  return column(heading.maxLines(1), priceLine,
+                text([meta] { return meta().subtitle; }, Type::muted).maxLines(1))
       .spacing(4)
       .padding(14, 12)
       .background(
@@ -63,7 +68,13 @@ View cyclePicker(const PlanPackageSpec& spec, bool discountActive, const Close<J
   };
   return scrollView(
       column(
-          row(text(live("plBuySpecTitle", {{"title", spec.title}}), Type::titleLarge).expand(),
+          row(text(
+                  [spec] {
+                    return serviceText("plBuySpecTitle", {{"title", packageTitle(spec.tier, spec.plan)}});
+                  },
+                  Type::titleLarge)
+                  .named("cyclesTitle")
+                  .expand(),
               iconButton(icons::close, TR(common.close), [close] { close(); }).named("closeCycles")),
           text(live("plBillingCycleTitle"), Type::title),
           grid(2, each(cycles,
