@@ -78,7 +78,8 @@ View comparisonTable(const QList<Json>& plans, const std::optional<QString>& act
                   .padding(10, 10),
               centred(line.free).style(Type::caption), centred(line.vip),
               centred(line.svip).weight(700).background(svipTint));
-    if (index % 2 == 0) cellsRow.background(colors::onSurface.opacity(0.03));
+    // Every second row is tinted, starting with the second, to guide the eye along a line.
+    if (index % 2 == 1) cellsRow.background(colors::onSurface.opacity(0.03));
     lines.append(cellsRow);
     if (index + 1 < rows.size()) lines.append(divider());
   }
