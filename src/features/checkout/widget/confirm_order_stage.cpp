@@ -72,7 +72,7 @@ View summaryCard(CheckoutNotifier& sheet, const OrderSummary& summary, int days,
       column(row(text(summary.title, Type::title).weight(700).expand(),
                  pill(cycleTagLabel(days), checkout::accentInk)),
              cyclePills(sheet, discountActive), labelled("plLabelTraffic", summary.trafficLine),
-             labelled("plLabelEffective", summary.effectiveLine), checkout::dashedDivider().margin(0, 4),
+             labelled("plLabelEffective", summary.effectiveLine), checkout::dashedDivider().margin(0, 2),
              promoRow(summary, code, message),
              row(text(live("plSubtotal"), Type::muted).expand(),
                  text("¥" + fixedDecimals(summary.discountShown ? summary.listPrice : summary.price, 2))
