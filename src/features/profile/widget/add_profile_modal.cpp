@@ -6,6 +6,7 @@
 #include "features/profile/model/update_interval.h"
 #include "features/profile/notifier/add_profile_notifier.h"
 #include "features/profile/widget/free_profiles_grid.h"
+#include "features/shell/notifier/breakpoints.h"
 #include "platform/clipboard.h"
 #include "ui/kit.h"
 
@@ -22,8 +23,9 @@ Task<void> addFromClipboard(Container& container) {
   co_await container.get(addProfileNotifierProvider).addClipboard(text);
 }
 
-View addTile(Icon symbol, Text label, Action action) {
-  return column(icon(symbol, 36).color(colors::primary), text(std::move(label), Type::title).maxLines(1))
+View addTile(Icon symbol, int iconSide, Text label, Action action) {
+  return column(icon(symbol, iconSide).color(colors::primary),
+                text(std::move(label), Type::title).maxLines(1))
       .spacing(10)
       .justify(Justify::center)
       .align(Align::center)
@@ -35,12 +37,14 @@ View addTile(Icon symbol, Text label, Action action) {
 }
 
 View optionsPage(Container& container, const State<bool>& manual) {
-  const View buttons =
-      row(addTile(icons::contentPaste, TR(common.clipboard), [&container] { addFromClipboard(container); })
-              .named("add_from_clipboard_button"),
-          addTile(icons::add, TR(common.manually), [manual] { manual.set(true); })
-              .named("add_manually_button"))
-          .spacing(16);
+  // The sheet is built afresh each time it opens, so the width class at that moment is enough.
+  const int iconSide = container.get(activeBreakpointNotifierProvider).isMobile().get() ? 32 : 40;
+  const View buttons = row(addTile(icons::contentPaste, iconSide, TR(common.clipboard),
+                                   [&container] { addFromClipboard(container); })
+                               .named("add_from_clipboard_button"),
+                           addTile(icons::add, iconSide, TR(common.manually), [manual] { manual.set(true); })
+                               .named("add_manually_button"))
+                           .spacing(16);
   const View help = chip(
                         TR(common.help), false,
                         [&container] { container.get(dialogNotifierProvider).showNoActiveProfile(); },

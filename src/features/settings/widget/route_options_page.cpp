@@ -14,12 +14,14 @@ View routeOptionsPage(const PageContext& context) {
        .title = live("rtRegionTitle"),
        .options = enumValues<Region>(),
        .present = [](Region value) { return present(value, t()); },
+       .subtitle = live("rtRegionSub"),
        .showFlag = true,
        // The direct resolver follows the region.
        .onChanged = [&container](Region) { container.get(directDnsAddress).reset(); }});
-  const View balancer = enumPreferenceWidget<BalancerStrategy>(container, balancerStrategy, icons::callSplit,
-                                                               live("rtBalancerTitle"));
-  const View ipv6 = enumPreferenceWidget<IPv6Mode>(container, ipv6Mode, icons::language, live("rtIpv6Title"));
+  const View balancer = enumPreferenceWidget<BalancerStrategy>(
+      container, balancerStrategy, icons::callSplit, live("rtBalancerTitle"), live("rtBalancerSub"));
+  const View ipv6 = enumPreferenceWidget<IPv6Mode>(container, ipv6Mode, icons::language, live("rtIpv6Title"),
+                                                   live("rtIpv6Sub"));
   return settingsFrame(
       context, live("rtPageTitle"),
       {veskSettingsSection(live("rtSec1Title"), {regionRow.named("region"), balancer.named("balancer")}),

@@ -31,6 +31,7 @@ struct ChoicePreference {
   Text title;
   QList<T> options;
   std::function<QString(const T&)> present;
+  std::optional<Text> subtitle;  // Then the choice is shown at the row's end.
   bool showFlag = false;
   std::function<void(const T&)> onChanged;  // After the choice has been stored.
 };
@@ -54,21 +55,25 @@ Task<void> pickPreference(Container& container, PreferencesNotifier<T>& preferen
 template <class T>
 View choicePreferenceWidget(Container& container, const Preference<T>& key, ChoicePreference<T> choice) {
   PreferencesNotifier<T>& preference = container.get(key);
+  const Text shown = preference.value().map(choice.present);
   return veskSettingsNavRow(
       {.icon = choice.icon,
        .title = choice.title,
-       .subtitle = preference.value().map(choice.present),
+       .subtitle = choice.subtitle.value_or(shown),
+       .value = choice.subtitle ? shown : Text(),
        .onTap = [&container, &preference, choice] { pickPreference(container, preference, choice); }});
 }
 
 // A row that offers every value of an enumeration, in the words of its present().
 template <class T>
-View enumPreferenceWidget(Container& container, const Preference<T>& key, Icon icon, Text title) {
-  return choicePreferenceWidget<T>(
-      container, key,
-      {.icon = icon, .title = std::move(title), .options = enumValues<T>(), .present = [](const T& value) {
-         return present(value, t());
-       }});
+View enumPreferenceWidget(Container& container, const Preference<T>& key, Icon icon, Text title,
+                          std::optional<Text> subtitle = std::nullopt) {
+  return choicePreferenceWidget<T>(container, key,
+                                   {.icon = icon,
+                                    .title = std::move(title),
+                                    .options = enumValues<T>(),
+                                    .present = [](const T& value) { return present(value, t()); },
+                                    .subtitle = std::move(subtitle)});
 }
 
 // A row with a switch over a preference. It moves once the value is stored.

@@ -63,7 +63,7 @@ View warpOptionsPage(const PageContext& context) {
   using namespace ConfigOptions;
   Container& container = context.container;
   const View detour = enumPreferenceWidget<WarpDetourMode>(container, warpDetourMode, icons::swapHoriz,
-                                                           live("wpDetourTitle"));
+                                                           live("wpDetourTitle"), live("wpDetourSub"));
   const View port = inputPreferenceWidget<int>(container, warpPort,
                                                {.icon = icons::numbers,
                                                 .title = live("wpPortTitle"),
