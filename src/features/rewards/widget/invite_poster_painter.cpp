@@ -45,7 +45,7 @@ struct Line {
   double descent = 0;
 
   double boxHeight() const { return ink.height > 0 ? ink.height * ink.size : ascent + descent; }
-  // Flutter-like placement: the extra leading of a line height is shared above and below.
+  // The extra leading of a line height is shared above and below the glyphs.
   double baselineBelowTop() const { return (boxHeight() - ascent - descent) / 2 + ascent; }
 };
 
@@ -132,6 +132,13 @@ void glow(QPainter& painter, QPointF centre, double radius, Argb color) {
   painter.fillRect(QRectF(0, 0, W, H), gradient);
 }
 
+// Strokes end where their line ends, unlike Qt's default square caps that run past it by half a width.
+QPen flatPen(Argb color, double width) {
+  QPen pen(argb(color), width);
+  pen.setCapStyle(Qt::FlatCap);
+  return pen;
+}
+
 // Angles run clockwise from the positive x axis, as on the poster's grid; Qt's run the other way.
 QPainterPath clockwiseArc(QPointF centre, double radius, double start, double sweep) {
   const QRectF box(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
@@ -190,7 +197,7 @@ void drawFeatureIcon(QPainter& painter, const QString& kind, Argb color, double 
 
 void drawMotif(QPainter& painter, const PosterThemeSpec& theme, double cardWidth, double cardHeight) {
   const double right = 56 + cardWidth;
-  painter.setPen(QPen(argb(theme.motifColor), 1.6));
+  painter.setPen(flatPen(theme.motifColor, 1.6));
   painter.setBrush(Qt::NoBrush);
   const auto rings = [&](QPointF centre, std::initializer_list<double> radii) {
     for (const double radius : radii) circle(painter, centre, radius);
@@ -358,15 +365,14 @@ private:
   }
 
   void tearLine() {
-    QPen dash(argb(m_theme.perforation), 2);
-    m_painter.setPen(dash);
+    m_painter.setPen(flatPen(m_theme.perforation, 2));
     for (double x = 148; x < 932; x += 20)
       m_painter.drawLine(QPointF(x, 964), QPointF(std::min(x + 10, 932.0), 964));
     for (const auto& [x, start] : {std::pair{120.0, -90.0}, {960.0, 90.0}}) {
       m_painter.setPen(Qt::NoPen);
       m_painter.setBrush(argb(m_theme.cardFill));
       circle(m_painter, {x, 964}, 20);
-      m_painter.strokePath(clockwiseArc({x, 964}, 18, start, 180), QPen(argb(m_theme.ticketBorder), 2));
+      m_painter.strokePath(clockwiseArc({x, 964}, 18, start, 180), flatPen(m_theme.ticketBorder, 2));
     }
   }
 
