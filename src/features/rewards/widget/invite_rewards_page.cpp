@@ -216,10 +216,9 @@ View customCodeSection(const SharedScreen& screen) {
             .disabledWhile(screen->submitting)
             .named("customCodeField")
             .expand();
-    const View button =
-        appButton([] { return serviceTextOr("setCustomCode", "设置"); }, submit, AppButtonVariant::secondary)
-            .disabledWhile(screen->submitting)
-            .named("setCustomCode");
+    const View button = appButton([] { return serviceTextOr("setCustomCode", "设置"); }, submit,
+                                  AppButtonVariant::secondary, {.loading = screen->submitting})
+                            .named("setCustomCode");
     const View current =
         row(column(text([screen] { return screen->customCode.get(); })
                        .font(16, 800)
