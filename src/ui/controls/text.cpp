@@ -23,6 +23,8 @@ public:
     bind(std::move(spans), [this](const QList<Span>& now) {
       if (std::exchange(m_spans, now) == now) return;
       invalidate();
+      // A new text of the same size gets no new arrangement, so it is set in its present place now.
+      if (m_lines) arrange(contentRect());
       update();
     });
   }
