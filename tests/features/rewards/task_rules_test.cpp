@@ -82,6 +82,13 @@ TEST_F(TaskRules, ASubmissionShowsItsTimeStatusPointsAndNote) {
   EXPECT_EQ(submissionStatus(parseJson(R"({"status": "held"})")), "held");
 }
 
+TEST_F(TaskRules, AKeyGoesBackAsTextWhetherItCameAsTextOrAsANumber) {
+  EXPECT_EQ(taskKey(Json{{"key", "follow_x"}}), "follow_x");
+  EXPECT_EQ(taskKey(Json{{"key", 1876543210987654321}}), "1876543210987654321");
+  EXPECT_EQ(taskKey(Json{{"key", 1.5}}), "");
+  EXPECT_EQ(taskKey(Json::object()), "");
+}
+
 TEST_F(TaskRules, ATemplateOffersItsLinkOnlyInLinkMode) {
   const Json both = parseJson(R"({"text": "code", "text_link": "link"})");
   EXPECT_EQ(shownTemplate(both, true), "link");

@@ -14,6 +14,11 @@ QString textOf(const Json& object, std::string_view key) {
   return looseField<QString>(object, key).value_or(QString());
 }
 
+QString taskKey(const Json& task) {
+  const Json& key = field(task, "key");
+  return key.is_string() || key.is_number_integer() ? toText(key) : QString();
+}
+
 Json taskParams(const Json& task) {
   const Json& params = field(task, "params");
   return params.is_object() ? params : Json::object();

@@ -11,6 +11,8 @@ namespace vesk {
 qint64 wholeOf(const Json& object, std::string_view key, qint64 fallback = 0);
 // A text member as it is; empty when it is absent or no text.
 QString textOf(const Json& object, std::string_view key);
+// The task's key as the service wants it back: its text, also where the service gave a number.
+QString taskKey(const Json& task);
 
 Json taskParams(const Json& task);
 bool hasPeriod(const Json& task);

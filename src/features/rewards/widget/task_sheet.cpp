@@ -113,7 +113,7 @@ Task<void> submit(SharedSheet sheet) {
     }
     payload["screenshot_url"] = field(*stored, "url");
   }
-  const ServiceResult result = co_await service.submitTask(textOf(sheet->task, "key"), payload);
+  const ServiceResult result = co_await service.submitTask(taskKey(sheet->task), payload);
   sheet->busy.set(false);
   if (!sheet->close.isOpen()) co_return;
   if (!result) co_return sheet->message.set(taskErrorText(result.error()));

@@ -46,7 +46,7 @@ View taskCard(const Json& task, const Action& onTap) {
       column(text(pointsLabel(task)).font(15, 800).color(kAccent), status).spacing(4).align(Align::end);
   return card(row(iconBox(textOf(task, "icon"), 44), middle, trailing).spacing(12).align(Align::center))
       .onTap(onTap)
-      .named("task_" + textOf(task, "key"));
+      .named("task_" + taskKey(task));
 }
 
 View wallList(Container& container, const SharedWall& wall) {
