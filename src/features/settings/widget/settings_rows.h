@@ -20,6 +20,17 @@ struct SettingsRow {
 };
 
 View veskSettingsNavRow(const SettingsRow& setting);
+
+// A row that shows a preference's value: as its subtitle, or at its end beside a subtitle of its own.
+inline View preferenceValueRow(Icon icon, Text title, const std::optional<Text>& subtitle, const Text& shown,
+                               Action onTap) {
+  return veskSettingsNavRow({.icon = std::move(icon),
+                             .title = std::move(title),
+                             .subtitle = subtitle.value_or(shown),
+                             .value = subtitle ? shown : Text(),
+                             .onTap = std::move(onTap)});
+}
+
 View veskSettingsIcon(Observable<Icon> symbol);  // For a row of another kind, such as a switchTile().
 View veskSettingsGroupCard(const Views& rows);   // With a divider between each two.
 View veskSettingsSectionTitle(Text title);
@@ -56,12 +67,9 @@ template <class T>
 View choicePreferenceWidget(Container& container, const Preference<T>& key, ChoicePreference<T> choice) {
   PreferencesNotifier<T>& preference = container.get(key);
   const Text shown = preference.value().map(choice.present);
-  return veskSettingsNavRow(
-      {.icon = choice.icon,
-       .title = choice.title,
-       .subtitle = choice.subtitle.value_or(shown),
-       .value = choice.subtitle ? shown : Text(),
-       .onTap = [&container, &preference, choice] { pickPreference(container, preference, choice); }});
+  return preferenceValueRow(
+      choice.icon, choice.title, choice.subtitle, shown,
+      [&container, &preference, choice] { pickPreference(container, preference, choice); });
 }
 
 // A row that offers every value of an enumeration, in the words of its present().
@@ -116,12 +124,9 @@ template <class T>
 View inputPreferenceWidget(Container& container, const Preference<T>& key, InputPreference<T> input) {
   PreferencesNotifier<T>& preference = container.get(key);
   const Text shown = preference.value().map(input.format);
-  return veskSettingsNavRow(
-      {.icon = input.icon,
-       .title = input.title,
-       .subtitle = input.subtitle.value_or(shown),
-       .value = input.subtitle ? shown : Text(),
-       .onTap = [&container, &preference, input] { editPreference(container, preference, input); }});
+  return preferenceValueRow(input.icon, input.title, input.subtitle, shown, [&container, &preference, input] {
+    editPreference(container, preference, input);
+  });
 }
 
 // "10-30", "5" or nothing.
