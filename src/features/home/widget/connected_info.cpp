@@ -112,8 +112,9 @@ View connectedInfoBar(Container& container) {
 
 View desktopConnectedStatsLine(Container& container) {
   const auto figures = figuresFor(container);
+  // It keeps its own width, so that it starts where the texts above it start.
   const View line =
-      wrap(items(*figures, 11)).spacing(12).justify(Justify::center).named("connected_stats_line");
+      wrap(items(*figures, 11)).spacing(12).justify(Justify::center).hug().named("connected_stats_line");
   return holding(line.visibleWhile(connectedIn(container)), figures);
 }
 
