@@ -132,8 +132,4 @@ View qrCode(Text content, int side, QrStyle style) {
       .radius(12);
 }
 
-void paintQrCode(QPainter& painter, const QString& content, const QRectF& square, const QColor& ink) {
-  paintModules(painter, qrModules(content, ink), square);
-}
-
 }  // namespace vesk

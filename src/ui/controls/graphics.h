@@ -31,6 +31,5 @@ struct QrStyle {
 
 // Dark on white in either theme. Empty when the content is too long for a code.
 View qrCode(Text content, int side, QrStyle style = {});
-void paintQrCode(QPainter& painter, const QString& content, const QRectF& square, const QColor& ink);
 
 }  // namespace vesk

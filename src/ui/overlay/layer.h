@@ -22,7 +22,6 @@ public:
 
   void setContent(View content);
   bool isOpen() const { return m_open; }
-  bool isPage() const { return m_kind == LayerKind::page; }
 
   void close();
   void dismiss();  // Closes it if the user may.

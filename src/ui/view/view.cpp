@@ -165,11 +165,6 @@ View View::border(Observable<Color> line, Observable<double> thickness) const {
   return keep(m_element, m_element->decoration.border.width, std::move(thickness), repaint);
 }
 
-View View::dashedBorder(Observable<Color> line, Observable<double> thickness) const {
-  m_element->decoration.border.dashed = true;
-  return border(std::move(line), std::move(thickness));
-}
-
 View View::radius(double top, double bottom) const {
   m_element->decoration.topRadius = top;
   m_element->decoration.bottomRadius = bottom;

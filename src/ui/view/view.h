@@ -55,7 +55,6 @@ public:
   View background(Observable<Color> fill) const;
   View gradient(Observable<Gradient> fill) const;
   View border(Observable<Color> line, Observable<double> thickness = 1) const;
-  View dashedBorder(Observable<Color> line, Observable<double> thickness = 1) const;
   View radius(double all) const { return radius(all, all); }
   View radius(double top, double bottom) const;
   View round() const { return radius(kUnbounded); }

@@ -8,6 +8,7 @@
 
 #include "base/files.h"
 #include "base/uri.h"
+#include "core/directories/app_directories.h"
 #include "core/utils/region_detector.h"
 #include "features/connection/notifier/connection_notifier.h"
 #include "features/profile/data/profile_path_resolver.h"
@@ -115,6 +116,16 @@ TEST(SettingsJourney, TheSettingsWorkWhenTheAccountPagePushesThem) {
   app.user().press("routeOptions");
   app.user().press("bypassLan");
   EXPECT_TRUE(eventually([&] { return !app.get(ConfigOptions::bypassLan).get(); }));
+}
+
+TEST(SettingsJourney, TheAboutPageOpensTheWorkingFolderInTheFileBrowser) {
+  const WholeClient app;
+  app.get(navigationProvider).go(Page::about);
+  app.user().press("about_open_dir");
+  const QString folder =
+      QUrl::fromLocalFile(app.get(appDirectoriesProvider).workingDir.absolutePath()).toString();
+  EXPECT_TRUE(eventually([&] { return app->urls.opened.contains(folder); }))
+      << app->urls.opened.join(", ").toStdString();
 }
 
 TEST(SettingsJourney, ThePerAppListsAreKeptButSaidNotToBeApplied) {

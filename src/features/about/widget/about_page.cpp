@@ -55,15 +55,13 @@ View versionRows(Container& container, const AppInfoEntity& app) {
                      .onTap = [&updates] { updates.check(); }})
                     .named("about_check_update"));
   }
-  const QString folder = container.get(appDirectoriesProvider).workingDir.absolutePath();
-  rows.append(
-      veskSettingsNavRow(
-          {.icon = icons::folderOpen,
-           .title = live("aboutOpenDir"),
-           .subtitle = live("aboutOpenDirSub"),
-           .onTap = [&container,
-                     folder] { container.get(uriUtilsProvider).tryLaunch(QUrl::fromLocalFile(folder)); }})
-          .named("about_open_dir"));
+  const QDir folder = container.get(appDirectoriesProvider).workingDir;
+  rows.append(veskSettingsNavRow(
+                  {.icon = icons::folderOpen,
+                   .title = live("aboutOpenDir"),
+                   .subtitle = live("aboutOpenDirSub"),
+                   .onTap = [&container, folder] { container.get(uriUtilsProvider).tryOpenFolder(folder); }})
+                  .named("about_open_dir"));
   return veskSettingsGroupCard(rows);
 }
 

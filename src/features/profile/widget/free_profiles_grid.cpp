@@ -2,6 +2,7 @@
 
 #include "base/async_value.h"
 #include "core/localization/locale_preferences.h"
+#include "features/common/widget/custom_text_scroll.h"
 #include "features/dialogs/widget/dialog_notifier.h"
 #include "features/profile/data/free_profiles_source.h"
 #include "features/profile/notifier/add_profile_notifier.h"
@@ -40,7 +41,7 @@ View tile(Container& container, const FreeProfile& entry) {
              entry.needs("fragment") ? feature(icons::contentCut, TR(common.fragment)) : View());
   const QStringList tags = persian ? entry.tagsFa : entry.tagsEn;
   return column(row(text(entry.title.in(persian), Type::title).maxLines(1).expand(), badges).spacing(8),
-                text(tags.join(" · "), Type::muted).maxLines(1))
+                customTextScroll(tags.join(" · "), TextStyle::of(Type::muted)))
       .spacing(6)
       .padding(10)
       .height(kTileHeight)
