@@ -17,6 +17,14 @@ add_library(qrcodegen INTERFACE IMPORTED)
 target_link_libraries(qrcodegen INTERFACE ${QRCODEGEN_LIBRARY})
 target_include_directories(qrcodegen INTERFACE ${QRCODEGEN_INCLUDE_DIR})
 
+# Windows builds libwebp's decoder alone; Debian ships it within the whole library.
+find_library(WEBP_LIBRARY NAMES webpdecoder webp REQUIRED)
+find_library(WEBPDEMUX_LIBRARY webpdemux REQUIRED)
+find_path(WEBP_INCLUDE_DIR webp/decode.h REQUIRED)
+add_library(webp INTERFACE IMPORTED)
+target_link_libraries(webp INTERFACE ${WEBPDEMUX_LIBRARY} ${WEBP_LIBRARY})
+target_include_directories(webp INTERFACE ${WEBP_INCLUDE_DIR})
+
 if(WIN32)
   include(cmake/WindowsGrpc.cmake)
 endif()

@@ -9,6 +9,7 @@
 windows_tools=$PWD/tools/windows
 windows_cache=$VESK_CACHE/windows
 target=x86_64-w64-mingw32
+debian_release=$(source /etc/os-release && echo "$VERSION_CODENAME")
 
 # The exit status that tells "no sources to be had" from "the build is broken".
 no_sources=75
@@ -40,14 +41,16 @@ apt_sources() {
 list_sources() {
   mkdir -p "$windows_cache/apt/lists/partial"
   apt-get indextargets --no-release-info --format 'deb-src $(REPO_URI) $(RELEASE) $(COMPONENT)' 'Component: main' |
-    grep -E " $(source /etc/os-release && echo "$VERSION_CODENAME")(-updates|-security)? " |
+    grep -E " $debian_release(-updates|-security)? " |
     sort -u >"$windows_cache/apt/sources.list"
   apt_sources update
 }
 
 # Not every mirror has every file of a source package, so the archives, which apt verifies, are taken one by one.
+# A security mirror may lack the upstream archive of an update that the release itself has taken up since.
 unpack_upstream() {
-  apt_sources source --download-only "$native" || compgen -G './*.orig.tar.?z' || exit "$no_sources"
+  apt_sources source --download-only "$native" || compgen -G './*.orig.tar.?z' ||
+    apt_sources source --download-only "$native/$debian_release" || exit "$no_sources"
   mkdir source
   tar -xf ./*.orig.tar.?z -C source --strip-components=1
 }
