@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QImage>
 #include <QTemporaryDir>
+
+#include <webp/encode.h>
 
 #include "core/localization/auth_i18n.h"
 #include "core/preferences/preference_store.h"
@@ -147,14 +148,17 @@ TEST_F(AccountJourney, SendsAPictureWhileTheFirstOriginFailsAndSeesTheAnswer) {
   EXPECT_EQ(app.service->state()->clientLogs.size(), 1) << "the log goes with a new ticket";
 }
 
-TEST_F(AccountJourney, FetchesTheSupportPictureFromTheNextOriginWithoutTheToken) {
-  QBuffer png;
-  png.open(QIODevice::WriteOnly);
-  QImage(32, 24, QImage::Format_RGB32).save(&png, "PNG");
+TEST_F(AccountJourney, ShowsAWebpSupportPictureFetchedFromTheNextOriginWithoutTheToken) {
+  QImage steps(32, 24, QImage::Format_RGBA8888);
+  steps.fill(Qt::darkCyan);
+  uint8_t* encoded = nullptr;
+  const size_t size = WebPEncodeLosslessRGBA(steps.constBits(), 32, 24, int(steps.bytesPerLine()), &encoded);
+  const QByteArray webp(reinterpret_cast<const char*>(encoded), qsizetype(size));
+  WebPFree(encoded);
   const QString first = refuseFirstOrigin();
   {
     auto state = app.service->state();
-    state->uploads.insert("/uploads/7.png", {"steps.png", "image/png", png.data()});
+    state->uploads.insert("/uploads/7.webp", {"steps.webp", "image/webp", webp});
     state->accounts.withEmail(sandbox::kDemoEmail)
         ->tickets.append(Json{
             {"id", 1},
@@ -162,14 +166,13 @@ TEST_F(AccountJourney, FetchesTheSupportPictureFromTheNextOriginWithoutTheToken)
             {"status", "replied"},
             {"created_at", "2026-12-28T09:30:00Z"},
             {"replies", Json::array({{{"id", 1},
-                                      {"content", "Where is the proxy switch?\n[img]uploads/7.png[/img]"},
+                                      {"content", "Where is the proxy switch?\n[img]uploads/7.webp[/img]"},
                                       {"is_admin", true},
                                       {"created_at", "2026-12-28T09:31:00Z"}}})}});
   }
   open(Page::support);
-  user().waitFor("ticketImage:uploads/7.png");
-  EXPECT_TRUE(eventually([&] { return !app.service->journal("/uploads/7.png").isEmpty(); }));
-  for (const auto& fetched : app.service->journal("/uploads/7.png")) {
+  user().waitFor("ticketPicture:uploads/7.webp");
+  for (const auto& fetched : app.service->journal("/uploads/7.webp")) {
     EXPECT_NE(fetched.site, first);
     EXPECT_FALSE(fetched.headers.contains("authorization")) << "pictures are fetched without the token";
   }

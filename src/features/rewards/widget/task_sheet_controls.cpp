@@ -5,6 +5,7 @@
 #include "features/rewards/model/platform_labels.h"
 #include "features/rewards/model/task_rules.h"
 #include "features/rewards/widget/reward_controls.h"
+#include "ui/picture/outside_picture.h"
 
 namespace vesk {
 namespace {
@@ -171,7 +172,7 @@ View materialThumb(Container& container, const QString& url) {
     container.get(taskServiceProvider)
         .fetchThumbnail(url)
         .whenDone(thumb.element(),
-                  [picture](const Task<QByteArray>& done) { picture.set(QImage::fromData(done.result())); });
+                  [picture](const Task<QByteArray>& done) { picture.set(decodedPicture(done.result())); });
   }
   return thumb;
 }
