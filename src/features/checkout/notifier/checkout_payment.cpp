@@ -147,7 +147,7 @@ Task<void> CheckoutNotifier::askToSignInAgain(int attempt, QString detail, bool 
     }
     if (!isCurrent(attempt)) co_return;
   }
-  failAttempt(attempt, detail.isEmpty() ? serviceText("reloginNeeded") : detail);
+  failAttempt(attempt, detail.isEmpty() ? serviceText("sessionExpired") : detail);
 }
 
 void CheckoutNotifier::failAttempt(int attempt, const QString& error) {
