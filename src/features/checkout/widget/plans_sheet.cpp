@@ -58,7 +58,7 @@ View stageHeader(const SharedCheckout& checkout) {
     return serviceText(sheet.stage.get() == CheckoutStage::payment ? "plPaymentTitle"
                                                                    : "plConfirmOrderTitle");
   };
-  return row(iconButton(icons::arrowBack, live("back"), [&sheet] { sheet.back(); })
+  return row(iconButton(icons::arrowBack, live("uiBack"), [&sheet] { sheet.back(); })
                  .background(colors::surfaceContainerHigh)
                  .round()
                  .named("checkoutBack"),
