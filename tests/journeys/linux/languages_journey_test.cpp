@@ -87,6 +87,11 @@ TEST_F(LanguagesJourney, PluralsFollowTheRuleOfTheChosenLanguage) {
       {AppLocale::fa, {{0, ""}, {1, "1 روز"}, {7, "7 روز"}}},
       {AppLocale::tr, {{1, "1 gün"}, {5, "5 gün"}}},
       {AppLocale::id, {{1, "1 hari"}, {21, "21 hari"}}},
+      {AppLocale::es, {{0, ""}, {1, "1 día"}, {2, "2 días"}}},
+      {AppLocale::fr, {{0, ""}, {1, "1 jour"}, {2, "2 jours"}, {1'000'000, "1000000 jours"}}},
+      {AppLocale::ptBr, {{1, "1 dia"}, {5, "5 dias"}}},
+      {AppLocale::zhCn, {{0, ""}, {1, "1 天"}, {2, "2 天"}}},
+      {AppLocale::zhTw, {{0, ""}, {2, "2 天"}}},
       {AppLocale::en, {{0, ""}, {1, "1 day"}, {2, "2 days"}}},
   };
   for (const auto& [locale, days] : cases) {
