@@ -11,7 +11,8 @@ constexpr QSize kWide(980, 660);
 constexpr QSize kNarrow(400, 660);
 constexpr int kGutter = 12;
 constexpr double kSheetScale = 0.72;
-constexpr std::array kLocales{AppLocale::en, AppLocale::zhCn, AppLocale::fa, AppLocale::ar, AppLocale::ru};
+constexpr std::array kLocales{AppLocale::en, AppLocale::zhCn, AppLocale::fa,
+                              AppLocale::ar, AppLocale::ru,   AppLocale::zhTw};
 constexpr std::array kThemes{AppThemeMode::light, AppThemeMode::dark};
 
 }  // namespace
