@@ -104,7 +104,7 @@ TEST(ShellJourneyLinks, APairLinkReplacesASignedInAccountOnlyAfterAsking) {
   app.host().openLink(pairLink("second@mail.example"));
   app.user().press("Cancel");
   app.get(localePreferencesProvider).changeLocale(AppLocale::zhCn);  // The open question follows.
-  app.user().press("切换账户");
+  app.user().press("切换账号");
   EXPECT_TRUE(app.user().comesToSee("second@mail.example"));
   EXPECT_EQ(app.service->journal("/api/auth/pair").size(), 2);
 }
