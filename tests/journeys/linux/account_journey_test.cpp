@@ -9,6 +9,7 @@
 
 #include "core/localization/auth_i18n.h"
 #include "core/preferences/preference_store.h"
+#include "features/account/data/user_info.h"
 #include "features/account/notifier/account_exit.h"
 #include "features/auth/data/session.h"
 #include "features/checkout/data/pending_order_watcher.h"
@@ -21,6 +22,7 @@
 #include "sandbox/service/demo_data.h"
 #include "sandbox/service/service.h"
 #include "support/whole_client.h"
+#include "ui/view/element.h"
 
 namespace vesk {
 namespace {
@@ -132,6 +134,35 @@ TEST_F(AccountJourney, RemovesAnotherDeviceWhileConnectedResumesAnUnpaidOrderAnd
   user().press("cancelOrder");
   EXPECT_TRUE(user().comesToSee("Cancelled"));
   EXPECT_TRUE(eventually([&] { return app.service->journal("/api/orders/cancel/VK1000003").size() == 1; }));
+}
+
+TEST_F(AccountJourney, TheTopUpSwitchShowsWhatTheServiceConfirmsAndGoesBackWhenItFails) {
+  const QString path = "/api/user/traffic-pack/auto";
+  const auto switchedOn = [&] { return dynamic_cast<Element&>(user().waitFor("autoTopup")).checked == true; };
+  // The page's second, forced, load is then the only one to bring the new figure; after it none is due.
+  await(app.get(userInfoProvider).getUserInfo(Refresh::force));
+  app.service->state()->accounts.withEmail(sandbox::kDemoEmail)->usedGb = 200;
+  open(Page::account);
+  ASSERT_TRUE(user().comesToSee("200 / 500 GB"));
+  ASSERT_FALSE(switchedOn());
+
+  app.service->script({.path = path, .response = sandbox::jsonResponse({{"auto_topup_enabled", false}})});
+  user().press("autoTopup");
+  EXPECT_TRUE(eventually([&] { return app.service->journal(path).size() == 1 && !switchedOn(); }))
+      << "the service kept charging off, so the switch reads off";
+  EXPECT_TRUE(user().sees(serviceText("autoTopupOffHint")));
+
+  app.service->clearScripts();
+  app.service->script({.path = path, .response = sandbox::detailResponse(503, "Busy")});
+  user().press("autoTopup");
+  EXPECT_TRUE(user().comesToSee(serviceText("packNetworkError")));
+  EXPECT_FALSE(switchedOn());
+
+  app.service->clearScripts();
+  user().press("autoTopup");
+  EXPECT_TRUE(
+      eventually([&] { return app.service->state()->accounts.withEmail(sandbox::kDemoEmail)->autoTopup; }));
+  EXPECT_TRUE(switchedOn());
 }
 
 TEST_F(AccountJourney, SendsAPictureWhileTheFirstOriginFailsAndSeesTheAnswer) {
