@@ -25,7 +25,7 @@ View contentPart(Container& container, const QString& part) {
   const auto media = mediaPartOf(part);
   if (!media) return selectableText(part.trimmed()).fontSize(13.5).lineHeight(1.45);
   if (!media->video) {
-    return ticketImage(container, media->url, 240, 180).onTap([&container, url = media->url] {
+    return messagePicture(container, media->url, {240, 280}).onTap([&container, url = media->url] {
       showFullImage(container, url);
     });
   }

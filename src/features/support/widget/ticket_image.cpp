@@ -21,10 +21,9 @@ Task<QImage> fetch(Container& container, QStringList candidates) {
   co_return QImage();
 }
 
-}  // namespace
-
-View ticketImage(Container& container, const QString& url, int width, int height, Fit fit) {
-  const State<QImage> picture;
+// `across` and `down` size the box once the picture is known.
+View pictureBox(Container& container, const QString& url, Fit fit, const State<QImage>& picture,
+                const Observable<int>& across, const Observable<int>& down) {
   const State<Loading> loading{Loading::busy};
   const View shown =
       stack(center(spinner(18)).visibleWhile([loading] { return loading.get() == Loading::busy; }),
@@ -34,7 +33,8 @@ View ticketImage(Container& container, const QString& url, int width, int height
             center(icon(icons::brokenImage, 36).color(colors::onSurfaceVariant)).visibleWhile([loading] {
               return loading.get() == Loading::broken;
             }))
-          .size(width, height)
+          .width(across)
+          .height(down)
           .radius(10)
           .clip()
           .named("ticketImage:" + url);
@@ -51,6 +51,26 @@ View ticketImage(Container& container, const QString& url, int width, int height
     });
   }
   return shown;
+}
+
+}  // namespace
+
+View ticketImage(Container& container, const QString& url, int width, int height, Fit fit) {
+  return pictureBox(container, url, fit, State<QImage>(), width, height);
+}
+
+View messagePicture(Container& container, const QString& url, QSize most) {
+  const State<QImage> picture;
+  // Never enlarged; until it has come, the box is as wide as it may be and three quarters as high.
+  const Observable<QSize> fitted = [picture, most] {
+    const QSize size = picture.get().size();
+    if (size.isEmpty()) return QSize(most.width(), std::min(most.height(), most.width() * 3 / 4));
+    return size.width() <= most.width() && size.height() <= most.height()
+               ? size
+               : size.scaled(most, Qt::KeepAspectRatio).expandedTo({1, 1});
+  };
+  return pictureBox(container, url, Fit::cover, picture, fitted.map([](QSize size) { return size.width(); }),
+                    fitted.map([](QSize size) { return size.height(); }));
 }
 
 void showFullImage(Container& container, const QString& url) {

@@ -8,6 +8,8 @@
 namespace vesk {
 
 View ticketImage(Container& container, const QString& url, int width, int height, Fit fit = Fit::cover);
+// A picture in a message: in its own proportions, and no larger than `most`.
+View messagePicture(Container& container, const QString& url, QSize most);
 
 // Over the window; a tap closes it.
 void showFullImage(Container& container, const QString& url);
