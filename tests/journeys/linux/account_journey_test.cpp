@@ -168,6 +168,10 @@ TEST_F(AccountJourney, TheTopUpSwitchShowsWhatTheServiceConfirmsAndGoesBackWhenI
 TEST_F(AccountJourney, SendsAPictureWhileTheFirstOriginFailsAndSeesTheAnswer) {
   const QString first = refuseFirstOrigin();
   open(Page::support);
+  user().press("topic:tkQuickPrompt2");
+  EXPECT_EQ(user().textOf("messageField"), serviceText("tkQuickPrompt2"));
+  EXPECT_EQ(user().focused(), serviceText("tkInputMsgHint"))
+      << "a topic is only put in the field, ready to be sent";
   user().press("attachImage");
   user().waitFor("ticketImage:/uploads/1.png");
   user().type("messageField", "It stops after a minute");
