@@ -25,7 +25,8 @@ TEST(Screens, supportChat) {
   app.capture("support-reply");
 }
 
-// A phone's screenshot, taller than it is wide, in a reply and in a message of the user's.
+// A phone's screenshot, taller than it is wide, in a reply and in the user's answer, beside one
+// that is cut short.
 TEST(Screens, supportPicture) {
   const WholeClient app;
   QImage screenshot(360, 780, QImage::Format_RGB32);
@@ -37,6 +38,7 @@ TEST(Screens, supportPicture) {
   {
     auto state = app.service->state();
     state->uploads.insert("/uploads/3.png", {"screen.png", "image/png", png.data()});
+    state->uploads.insert("/uploads/2.png", {"cut.png", "image/png", png.data().left(64)});
     const auto reply = [](int id, const char* content, bool admin) {
       return Json{
           {"id", id}, {"content", content}, {"is_admin", admin}, {"created_at", "2026-12-28T09:31:00Z"}};
@@ -47,11 +49,13 @@ TEST(Screens, supportPicture) {
                  {"subject", "Settings"},
                  {"status", "replied"},
                  {"created_at", "2026-12-28T09:30:00Z"},
-                 {"replies", Json::array({reply(1, "[img]/uploads/3.png[/img]", false),
-                                          reply(2, "Tap here:\n[img]/uploads/3.png[/img]", true)})}});
+                 {"replies",
+                  Json::array({reply(1, "Tap here:\n[img]/uploads/3.png[/img]", true),
+                               reply(2, "[img]/uploads/2.png[/img]\n[img]/uploads/3.png[/img]", false)})}});
   }
   app.get(navigationProvider).push(Page::support);
   app.user().waitFor("ticketImage:/uploads/3.png");
+  EXPECT_TRUE(eventually([&] { return !app.service->journal("/uploads/2.png").isEmpty(); }));
   app.capture("support-picture");
 }
 

@@ -21,7 +21,8 @@ Task<QImage> fetch(Container& container, QStringList candidates) {
   co_return QImage();
 }
 
-// `across` and `down` size the box once the picture is known.
+// `across` and `down` size the box once the picture is known. A broken one shows a mark in the colour of the
+// text around it.
 View pictureBox(Container& container, const QString& url, Fit fit, const State<QImage>& picture,
                 const Observable<int>& across, const Observable<int>& down) {
   const State<Loading> loading{Loading::busy};
@@ -30,7 +31,7 @@ View pictureBox(Container& container, const QString& url, Fit fit, const State<Q
             image(picture, fit)
                 .visibleWhile([loading] { return loading.get() == Loading::shown; })
                 .named("ticketPicture:" + url),
-            center(icon(icons::brokenImage, 36).color(colors::onSurfaceVariant)).visibleWhile([loading] {
+            center(icon(icons::brokenImage, 36)).visibleWhile([loading] {
               return loading.get() == Loading::broken;
             }))
           .width(across)
@@ -77,7 +78,10 @@ void showFullImage(Container& container, const QString& url) {
   container.get(overlaysProvider)
       .showDialog<bool>(
           [&container, url](const Close<bool>& close) {
-            return ticketImage(container, url, 720, 540, Fit::contain).onTap(close).named("fullImage");
+            return ticketImage(container, url, 720, 540, Fit::contain)
+                .color(colors::white)
+                .onTap(close)
+                .named("fullImage");
           },
           {.maxWidth = 760, .framed = false});
 }
