@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 
 #include <webp/encode.h>
 
@@ -184,10 +186,12 @@ TEST_F(AccountJourney, SendsAPictureWhileTheFirstOriginFailsAndSeesTheAnswer) {
 }
 
 TEST_F(AccountJourney, ShowsAWebpSupportPictureFetchedFromTheNextOriginWithoutTheToken) {
-  QImage steps(32, 24, QImage::Format_RGBA8888);
-  steps.fill(Qt::darkCyan);
+  // White, with a black box in its middle fifth.
+  QImage steps(40, 30, QImage::Format_RGBA8888);
+  steps.fill(Qt::white);
+  QPainter(&steps).fillRect(16, 12, 8, 6, Qt::black);
   uint8_t* encoded = nullptr;
-  const size_t size = WebPEncodeLosslessRGBA(steps.constBits(), 32, 24, int(steps.bytesPerLine()), &encoded);
+  const size_t size = WebPEncodeLosslessRGBA(steps.constBits(), 40, 30, int(steps.bytesPerLine()), &encoded);
   const QByteArray webp(reinterpret_cast<const char*>(encoded), qsizetype(size));
   WebPFree(encoded);
   const QString first = refuseFirstOrigin();
@@ -211,6 +215,28 @@ TEST_F(AccountJourney, ShowsAWebpSupportPictureFetchedFromTheNextOriginWithoutTh
     EXPECT_NE(fetched.site, first);
     EXPECT_FALSE(fetched.headers.contains("authorization")) << "pictures are fetched without the token";
   }
+
+  // Once it has come it takes its own size, which is smaller than the box it had meanwhile.
+  ASSERT_TRUE(
+      eventually([&] { return user().waitFor("ticketImage:uploads/7.webp").size() == QSize(40, 30); }));
+  user().press("ticketImage:uploads/7.webp");
+  QWidget& full = user().waitFor("fullImage");
+  const auto shade = [&](double x, double y) {
+    return full.grab().toImage().pixelColor(int(x * full.width()), int(y * full.height())).lightness();
+  };
+  // Also once the view has faded in.
+  ASSERT_TRUE(eventually([&] { return shade(0.5, 0.5) < 50 && shade(0.35, 0.5) > 200; }))
+      << "the whole picture shows";
+  QWidget* under = full.childAt(full.rect().center());
+  ASSERT_TRUE(under);
+  const QPointF middle = QRectF(under->rect()).center();
+  QWheelEvent turn(middle, under->mapToGlobal(middle), {}, {0, 4 * QWheelEvent::DefaultDeltasPerStep}, {}, {},
+                   Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(under, &turn);
+  settleViews();
+  EXPECT_LT(shade(0.35, 0.5), 50) << "the wheel enlarges the picture about the pointer";
+  user().press("fullImage");
+  EXPECT_TRUE(eventually([&] { return !user().find("fullImage"); }));
 }
 
 TEST_F(AccountJourney, AFailedSendKeepsTheTextAndThePicture) {

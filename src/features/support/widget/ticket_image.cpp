@@ -3,6 +3,7 @@
 #include "core/network/control_plane_http.h"
 #include "features/support/data/support_tickets.h"
 #include "features/support/notifier/support_chat.h"
+#include "features/support/widget/zoomable_picture.h"
 #include "ui/kit.h"
 #include "ui/picture/outside_picture.h"
 
@@ -21,15 +22,14 @@ Task<QImage> fetch(Container& container, QStringList candidates) {
   co_return QImage();
 }
 
-// `across` and `down` size the box once the picture is known. A broken one shows a mark in the colour of the
-// text around it.
-View pictureBox(Container& container, const QString& url, Fit fit, const State<QImage>& picture,
+// `drawn` draws `picture`, and `across` and `down` size the box once it is known. A broken picture shows a
+// mark in the colour of the text around it.
+View pictureBox(Container& container, const QString& url, const State<QImage>& picture, const View& drawn,
                 const Observable<int>& across, const Observable<int>& down) {
   const State<Loading> loading{Loading::busy};
   const View shown =
       stack(center(spinner(18)).visibleWhile([loading] { return loading.get() == Loading::busy; }),
-            image(picture, fit)
-                .visibleWhile([loading] { return loading.get() == Loading::shown; })
+            drawn.visibleWhile([loading] { return loading.get() == Loading::shown; })
                 .named("ticketPicture:" + url),
             center(icon(icons::brokenImage, 36)).visibleWhile([loading] {
               return loading.get() == Loading::broken;
@@ -57,7 +57,8 @@ View pictureBox(Container& container, const QString& url, Fit fit, const State<Q
 }  // namespace
 
 View ticketImage(Container& container, const QString& url, int width, int height, Fit fit) {
-  return pictureBox(container, url, fit, State<QImage>(), width, height);
+  const State<QImage> picture;
+  return pictureBox(container, url, picture, image(picture, fit), width, height);
 }
 
 View messagePicture(Container& container, const QString& url, QSize most) {
@@ -70,7 +71,8 @@ View messagePicture(Container& container, const QString& url, QSize most) {
                ? size
                : size.scaled(most, Qt::KeepAspectRatio).expandedTo({1, 1});
   };
-  return pictureBox(container, url, Fit::cover, picture, fitted.map([](QSize size) { return size.width(); }),
+  return pictureBox(container, url, picture, image(picture, Fit::cover),
+                    fitted.map([](QSize size) { return size.width(); }),
                     fitted.map([](QSize size) { return size.height(); }));
 }
 
@@ -78,7 +80,8 @@ void showFullImage(Container& container, const QString& url) {
   container.get(overlaysProvider)
       .showDialog<bool>(
           [&container, url](const Close<bool>& close) {
-            return ticketImage(container, url, 720, 540, Fit::contain)
+            const State<QImage> picture;
+            return pictureBox(container, url, picture, zoomablePicture(picture, close), 720, 540)
                 .color(colors::white)
                 .onTap(close)
                 .named("fullImage");
