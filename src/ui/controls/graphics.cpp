@@ -59,7 +59,7 @@ protected:
     box.moveCenter(QRectF(contentRect()).center());
     QBrush brush(m_scaled);
     brush.setTransform(QTransform::fromTranslate(box.x(), box.y()).scale(1 / scale, 1 / scale));
-    painter.fillPath(decoration.shape(box & contentRect()), brush);
+    painter.fillPath(decoration.shape(box & contentRect(), 0, isRightToLeft()), brush);
   }
 
 private:

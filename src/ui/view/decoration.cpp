@@ -15,6 +15,10 @@ QRectF onWholePixels(const QPainter& painter, const QRectF& box) {
                                             QPointF(std::floor(area.right()), std::floor(area.bottom()))));
 }
 
+bool rightToLeft(const QPainter& painter) {
+  return painter.layoutDirection() == Qt::RightToLeft;
+}
+
 }  // namespace
 
 QBrush Gradient::brush(const QRectF& box) const {
@@ -28,19 +32,22 @@ QBrush Gradient::brush(const QRectF& box) const {
   return gradient;
 }
 
-QPainterPath Decoration::shape(const QRectF& box, double inset) const {
+QPainterPath Decoration::shape(const QRectF& box, double inset, bool rightToLeft) const {
   const QRectF area = box.adjusted(inset, inset, -inset, -inset);
   const auto diameter = [&](double radius) {
     return std::max(0.0, std::min({2 * (radius - inset), area.width(), area.height()}));
   };
-  const double top = diameter(topRadius);
+  const double start = diameter(topStartRadius.value_or(topRadius));
+  const double end = diameter(topEndRadius.value_or(topRadius));
+  const double topLeft = rightToLeft ? end : start;
+  const double topRight = rightToLeft ? start : end;
   const double bottom = diameter(bottomRadius);
-  QPainterPath path({area.left(), area.top() + top / 2});
+  QPainterPath path({area.left(), area.top() + topLeft / 2});
   const auto corner = [&](double x, double y, double size, double angle) {
     size > 0 ? path.arcTo(x, y, size, size, angle, -90) : path.lineTo(x, y);
   };
-  corner(area.left(), area.top(), top, 180);
-  corner(area.right() - top, area.top(), top, 90);
+  corner(area.left(), area.top(), topLeft, 180);
+  corner(area.right() - topRight, area.top(), topRight, 90);
   corner(area.right() - bottom, area.bottom() - bottom, bottom, 0);
   corner(area.left(), area.bottom() - bottom, bottom, 270);
   path.closeSubpath();
@@ -50,8 +57,9 @@ QPainterPath Decoration::shape(const QRectF& box, double inset) const {
 void Decoration::paint(QPainter& painter, const QRectF& box) const {
   if (isFilled()) {
     const QBrush brush = gradient.colors.isEmpty() ? fill.resolve() : gradient.brush(box);
-    topRadius > 0 || bottomRadius > 0 ? painter.fillPath(shape(onWholePixels(painter, box)), brush)
-                                      : painter.fillRect(box, brush);
+    topRadius > 0 || bottomRadius > 0
+        ? painter.fillPath(shape(onWholePixels(painter, box), 0, rightToLeft(painter)), brush)
+        : painter.fillRect(box, brush);
   }
   paintBorder(painter, box, border);
 }
@@ -62,7 +70,7 @@ void Decoration::paintBorder(QPainter& painter, const QRectF& box, const Border&
   const double scale = painter.device()->devicePixelRatio();
   QPen pen(line.color.resolve(), std::max(1.0, std::floor(line.width * scale + 0.25)) / scale);
   if (line.dashed) pen.setDashPattern({4, 4});
-  painter.strokePath(shape(onWholePixels(painter, box), inset + pen.widthF() / 2), pen);
+  painter.strokePath(shape(onWholePixels(painter, box), inset + pen.widthF() / 2, rightToLeft(painter)), pen);
 }
 
 // Faint copies of the shape, one inside the other, add up to a blur. They lie closest at the box's own edge.
@@ -72,7 +80,8 @@ void Decoration::paintShadow(QPainter& painter, const QRectF& box) const {
   color.setAlphaF(color.alphaF() / layers);
   for (int layer = 0; layer < layers; ++layer) {
     const double spread = std::asin(2 * (layer + 0.5) / layers - 1) * 2 / std::numbers::pi;
-    painter.fillPath(shape(box.translated(0, shadow->dy), spread * shadow->blur), color);
+    painter.fillPath(shape(box.translated(0, shadow->dy), spread * shadow->blur, rightToLeft(painter)),
+                     color);
   }
 }
 

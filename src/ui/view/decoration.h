@@ -44,12 +44,16 @@ struct Decoration {
   std::optional<Shadow> shadow;
   double topRadius = 0;
   double bottomRadius = 0;
+  // Where the two top corners differ, as at a speech bubble's tail: the one on the side where a line starts,
+  // and the other. Each takes `topRadius` when it is not given.
+  std::optional<double> topStartRadius;
+  std::optional<double> topEndRadius;
   bool clips = false;  // Cuts what is inside off at the corners.
 
   bool isFilled() const { return fill != Color() || !gradient.colors.isEmpty(); }
 
   // The outline of `box`, moved inwards by `inset`.
-  QPainterPath shape(const QRectF& box, double inset = 0) const;
+  QPainterPath shape(const QRectF& box, double inset = 0, bool rightToLeft = false) const;
 
   void paint(QPainter& painter, const QRectF& box) const;
   void paintBorder(QPainter& painter, const QRectF& box, const Border& line, double inset = 0) const;

@@ -170,7 +170,7 @@ void Element::clipToAncestors(QPainter& painter) const {
     const bool clearOfCorners = box.adjusted(corner, 0, -corner, 0).contains(rect()) ||
                                 box.adjusted(0, corner, 0, -corner).contains(rect());
     if (outer != this && !clearOfCorners)
-      painter.setClipPath(outer->decoration.shape(box), Qt::IntersectClip);
+      painter.setClipPath(outer->decoration.shape(box, 0, outer->isRightToLeft()), Qt::IntersectClip);
   }
 }
 

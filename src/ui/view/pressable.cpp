@@ -50,7 +50,7 @@ void Pressable::paint(QPainter& painter) const {
   const Decoration& box = m_element.decoration;
   const Color ink = m_element.foreground();
   if (const double tint = m_tint.get(); tint > 0 && !ignoresPresses) {
-    painter.fillPath(box.shape(m_element.rect()), ink.opacity(tint).resolve());
+    painter.fillPath(box.shape(m_element.rect(), 0, m_element.isRightToLeft()), ink.opacity(tint).resolve());
   }
   if (!m_showsFocus) return;
   // On a solid control the ring lies inside the fill, in the colour of the label.

@@ -22,6 +22,7 @@ protected:
     const int reach = reachOf(*m_caster->decoration.shadow);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setLayoutDirection(m_caster->layoutDirection());
     painter.setOpacity(m_caster->inheritedOpacity());
     m_caster->decoration.paintShadow(painter, rect().adjusted(reach, reach, -reach, -reach));
   }

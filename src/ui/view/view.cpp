@@ -171,6 +171,12 @@ View View::radius(double top, double bottom) const {
   return *this;
 }
 
+View View::radius(double topStart, double topEnd, double bottom) const {
+  m_element->decoration.topStartRadius = topStart;
+  m_element->decoration.topEndRadius = topEnd;
+  return radius(std::max(topStart, topEnd), bottom);
+}
+
 View View::shadow(Observable<Shadow> cast) const {
   return keep(m_element, m_element->decoration.shadow, std::move(cast), [](Element& element) {
     element.invalidate();

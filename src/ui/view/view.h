@@ -57,6 +57,7 @@ public:
   View border(Observable<Color> line, Observable<double> thickness = 1) const;
   View radius(double all) const { return radius(all, all); }
   View radius(double top, double bottom) const;
+  View radius(double topStart, double topEnd, double bottom) const;  // Start: where a line of text starts.
   View round() const { return radius(kUnbounded); }
   View shadow(Observable<Shadow> cast = Shadow{}) const;
   View clip() const;

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 
 #include <webp/encode.h>
 
 #include "core/localization/auth_i18n.h"
 #include "core/preferences/preference_store.h"
+#include "features/account/data/user_info.h"
 #include "features/account/notifier/account_exit.h"
 #include "features/auth/data/session.h"
 #include "features/checkout/data/pending_order_watcher.h"
@@ -21,6 +24,7 @@
 #include "sandbox/service/demo_data.h"
 #include "sandbox/service/service.h"
 #include "support/whole_client.h"
+#include "ui/view/element.h"
 
 namespace vesk {
 namespace {
@@ -134,9 +138,42 @@ TEST_F(AccountJourney, RemovesAnotherDeviceWhileConnectedResumesAnUnpaidOrderAnd
   EXPECT_TRUE(eventually([&] { return app.service->journal("/api/orders/cancel/VK1000003").size() == 1; }));
 }
 
+TEST_F(AccountJourney, TheTopUpSwitchShowsWhatTheServiceConfirmsAndGoesBackWhenItFails) {
+  const QString path = "/api/user/traffic-pack/auto";
+  const auto switchedOn = [&] { return dynamic_cast<Element&>(user().waitFor("autoTopup")).checked == true; };
+  // The page's second, forced, load is then the only one to bring the new figure; after it none is due.
+  await(app.get(userInfoProvider).getUserInfo(Refresh::force));
+  app.service->state()->accounts.withEmail(sandbox::kDemoEmail)->usedGb = 200;
+  open(Page::account);
+  ASSERT_TRUE(user().comesToSee("200 / 500 GB"));
+  ASSERT_FALSE(switchedOn());
+
+  app.service->script({.path = path, .response = sandbox::jsonResponse({{"auto_topup_enabled", false}})});
+  user().press("autoTopup");
+  EXPECT_TRUE(eventually([&] { return app.service->journal(path).size() == 1 && !switchedOn(); }))
+      << "the service kept charging off, so the switch reads off";
+  EXPECT_TRUE(user().sees(serviceText("autoTopupOffHint")));
+
+  app.service->clearScripts();
+  app.service->script({.path = path, .response = sandbox::detailResponse(503, "Busy")});
+  user().press("autoTopup");
+  EXPECT_TRUE(user().comesToSee(serviceText("packNetworkError")));
+  EXPECT_FALSE(switchedOn());
+
+  app.service->clearScripts();
+  user().press("autoTopup");
+  EXPECT_TRUE(
+      eventually([&] { return app.service->state()->accounts.withEmail(sandbox::kDemoEmail)->autoTopup; }));
+  EXPECT_TRUE(switchedOn());
+}
+
 TEST_F(AccountJourney, SendsAPictureWhileTheFirstOriginFailsAndSeesTheAnswer) {
   const QString first = refuseFirstOrigin();
   open(Page::support);
+  user().press("topic:tkQuickPrompt2");
+  EXPECT_EQ(user().textOf("messageField"), serviceText("tkQuickPrompt2"));
+  EXPECT_EQ(user().focused(), serviceText("tkInputMsgHint"))
+      << "a topic is only put in the field, ready to be sent";
   user().press("attachImage");
   user().waitFor("ticketImage:/uploads/1.png");
   user().type("messageField", "It stops after a minute");
@@ -149,10 +186,12 @@ TEST_F(AccountJourney, SendsAPictureWhileTheFirstOriginFailsAndSeesTheAnswer) {
 }
 
 TEST_F(AccountJourney, ShowsAWebpSupportPictureFetchedFromTheNextOriginWithoutTheToken) {
-  QImage steps(32, 24, QImage::Format_RGBA8888);
-  steps.fill(Qt::darkCyan);
+  // White, with a black box in its middle fifth.
+  QImage steps(40, 30, QImage::Format_RGBA8888);
+  steps.fill(Qt::white);
+  QPainter(&steps).fillRect(16, 12, 8, 6, Qt::black);
   uint8_t* encoded = nullptr;
-  const size_t size = WebPEncodeLosslessRGBA(steps.constBits(), 32, 24, int(steps.bytesPerLine()), &encoded);
+  const size_t size = WebPEncodeLosslessRGBA(steps.constBits(), 40, 30, int(steps.bytesPerLine()), &encoded);
   const QByteArray webp(reinterpret_cast<const char*>(encoded), qsizetype(size));
   WebPFree(encoded);
   const QString first = refuseFirstOrigin();
@@ -176,6 +215,28 @@ TEST_F(AccountJourney, ShowsAWebpSupportPictureFetchedFromTheNextOriginWithoutTh
     EXPECT_NE(fetched.site, first);
     EXPECT_FALSE(fetched.headers.contains("authorization")) << "pictures are fetched without the token";
   }
+
+  // Once it has come it takes its own size, which is smaller than the box it had meanwhile.
+  ASSERT_TRUE(
+      eventually([&] { return user().waitFor("ticketImage:uploads/7.webp").size() == QSize(40, 30); }));
+  user().press("ticketImage:uploads/7.webp");
+  QWidget& full = user().waitFor("fullImage");
+  const auto shade = [&](double x, double y) {
+    return full.grab().toImage().pixelColor(int(x * full.width()), int(y * full.height())).lightness();
+  };
+  // Also once the view has faded in.
+  ASSERT_TRUE(eventually([&] { return shade(0.5, 0.5) < 50 && shade(0.35, 0.5) > 200; }))
+      << "the whole picture shows";
+  QWidget* under = full.childAt(full.rect().center());
+  ASSERT_TRUE(under);
+  const QPointF middle = QRectF(under->rect()).center();
+  QWheelEvent turn(middle, under->mapToGlobal(middle), {}, {0, 4 * QWheelEvent::DefaultDeltasPerStep}, {}, {},
+                   Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(under, &turn);
+  settleViews();
+  EXPECT_LT(shade(0.35, 0.5), 50) << "the wheel enlarges the picture about the pointer";
+  user().press("fullImage");
+  EXPECT_TRUE(eventually([&] { return !user().find("fullImage"); }));
 }
 
 TEST_F(AccountJourney, AFailedSendKeepsTheTextAndThePicture) {

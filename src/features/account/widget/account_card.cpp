@@ -157,7 +157,8 @@ View planButtons(Container& container, const Model& model) {
           .expand(3);
   const View orders =
       appButton([] { return serviceTextOr("orderHistory", "订单记录"); },
-                [&container] { showOrderHistorySheet(container); }, AppButtonVariant::secondary)
+                [&container] { showOrderHistorySheet(container); }, AppButtonVariant::tertiary)
+          .border(colors::accent.opacity(0.6))
           .named("orderHistory")
           .expand(2);
   return row(main, orders).spacing(10);

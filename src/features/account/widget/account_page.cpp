@@ -177,7 +177,11 @@ View header(const PageContext& context, const Model& model) {
         if (model->refreshing().get()) return spinner(18).padding(11);
         return iconButton(icons::refresh, [] { return serviceTextOr("refreshNow", "刷新"); }, refresh);
       }).named("refreshAccount");
-  return appBar({context.onBack ? live("profileTitle") : live("navAccount"), context.onBack, {button}});
+  // As a tab it is headed by the tab's name, once there is an account to show.
+  const Text title = [tab = !context.onBack, loading = model->loading()] {
+    return serviceText(tab && !loading.get() ? "navAccount" : "profileTitle");
+  };
+  return appBar({title, context.onBack, {button}});
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ View deviceBody(const std::shared_ptr<DeviceList>& list) {
 
 }  // namespace
 
-// In fixed light colours, whatever the theme.
+// The account's online devices against its limit; the user frees slots by removing them.
 View devicesPage(const PageContext& context) {
   const auto list = std::make_shared<DeviceList>(context.container);
   list->load();

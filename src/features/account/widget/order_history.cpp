@@ -16,13 +16,19 @@ struct OrderList {
   Owner owner;
 };
 
+// Each status has a fill of its own, which reads better on a dark card than a tint of its ink.
 View badgeOf(OrderBadge badge) {
   switch (badge) {
-    case OrderBadge::pending: return pill(live("pfOrderPending"), Color(0xFFD97706, 0xFFFBBF24));
-    case OrderBadge::paid: return pill(live("pfOrderCompleted"), Color(0xFF15803D, 0xFF34D399));
+    case OrderBadge::pending:
+      return pill(live("pfOrderPending"), Color(0xFFD97706, 0xFFFBBF24))
+          .background(Color(0xFFFEF3C7, 0xFF3E2D19));
+    case OrderBadge::paid:
+      return pill(live("pfOrderCompleted"), Color(0xFF15803D, 0xFF34D399))
+          .background(Color(0xFFDCFCE7, 0xFF19352A));
     case OrderBadge::cancelled: break;
   }
-  return pill(live("pfOrderCancelled"), colors::onSurfaceVariant);
+  return pill(live("pfOrderCancelled"), colors::onSurfaceVariant)
+      .background(Color::byTheme(colors::surfaceContainerHighest, Color(0xFF2E313B)));
 }
 
 View detailRow(Text label, Text value) {

@@ -1,6 +1,7 @@
 #include "features/support/widget/support_page.h"
 
 #include <QFileDialog>
+#include <QPointer>
 
 #include "features/support/model/ticket_messages.h"
 #include "features/support/notifier/support_chat.h"
@@ -48,10 +49,13 @@ View header(const Chat& chat, const Action& close) {
       .height(62);
 }
 
-View conversation(Container& container, const Chat& chat) {
-  const View welcome = dynamic([chat] {
-    return welcomeSupportBubble(chat->messages().get().isEmpty(),
-                                [chat](const QString& topic) { chat->input.set(topic); });
+// A chosen topic goes into the field, ready to be finished and sent.
+View conversation(Container& container, const Chat& chat, const View& field) {
+  const View welcome = dynamic([chat, input = QPointer<Element>(field.element())] {
+    return welcomeSupportBubble(chat->messages().get().isEmpty(), [chat, input](const QString& topic) {
+      chat->input.set(topic);
+      if (input) input->setFocus();
+    });
   });
   const View status = dynamic([chat] {
     if (!chat->messages().get().isEmpty()) return View();
@@ -115,7 +119,17 @@ View attachmentStrip(Container& container, const Chat& chat) {
       .visibleWhile([chat] { return !chat->attached.get().isEmpty() || chat->uploading().get(); });
 }
 
-View inputRow(Container& container, const Chat& chat) {
+View messageField(const Chat& chat) {
+  const Text hint = [chat] {
+    const bool media = !chat->attached.get().isEmpty() || chat->uploading().get();
+    return serviceText(media ? "tkInputCaptionHint" : "tkInputMsgHint");
+  };
+  return textField(chat->input, {.hint = hint, .maxLines = 4, .onSubmit = [chat] { chat->sendMessage(); }})
+      .named("messageField")
+      .expand();
+}
+
+View inputRow(Container& container, const Chat& chat, const View& field) {
   const Action send = [chat] { chat->sendMessage(); };
   const View pickButton = iconButton(icons::addPhotoAlternate, live("maxMedia"),
                                      [&container, chat] {
@@ -127,12 +141,6 @@ View inputRow(Container& container, const Chat& chat) {
                                      })
                               .disabledWhile(chat->uploading())
                               .named("attachImage");
-  const Text hint = [chat] {
-    const bool media = !chat->attached.get().isEmpty() || chat->uploading().get();
-    return serviceText(media ? "tkInputCaptionHint" : "tkInputMsgHint");
-  };
-  const View field =
-      textField(chat->input, {.hint = hint, .maxLines = 4, .onSubmit = send}).named("messageField").expand();
   const View sendButton = dynamic([chat, send] {
                             if (chat->sending().get()) return spinner(18).padding(12);
                             return iconButton(icons::send, live("tkSendTip"), send).color(kSupportAccent);
@@ -149,9 +157,10 @@ View supportPage(const PageContext& context) {
     container.get(noticesProvider).showSnackBar({message, 2s});
   });
   chat->load();
+  const View field = messageField(chat);
   const View chatColumn =
-      column(header(chat, context.onBack), divider(), conversation(container, chat).expand(),
-             attachmentStrip(container, chat), inputRow(container, chat))
+      column(header(chat, context.onBack), divider(), conversation(container, chat, field).expand(),
+             attachmentStrip(container, chat), inputRow(container, chat, field))
           .maxWidth(720)
           .alignSelf(Align::center)
           .expand();

@@ -15,17 +15,18 @@ View avatar(Icon symbol, Color ink = kSupportAccent) {
   return center(icon(symbol, 18).color(ink)).size(kAvatar).round().background(ink.opacity(0.12));
 }
 
+// Sharp at the top on the speaker's side, like a tail.
 View bubbleBox(View content, bool mine, bool mediaOnly) {
   const View box = content.padding(mediaOnly ? 5 : 14, mediaOnly ? 5 : 11);
-  if (mine) return box.background(kSupportAccent).color(colors::white).radius(16).named("mine");
-  return box.background(colors::surfaceContainerLowest).border(colors::outlineVariant).radius(16);
+  if (mine) return box.background(kSupportAccent).color(colors::white).radius(16, 4, 16).named("mine");
+  return box.background(colors::surfaceContainerLowest).border(colors::outlineVariant).radius(4, 16, 16);
 }
 
 View contentPart(Container& container, const QString& part) {
   const auto media = mediaPartOf(part);
   if (!media) return selectableText(part.trimmed()).fontSize(13.5).lineHeight(1.45);
   if (!media->video) {
-    return ticketImage(container, media->url, 240, 180).onTap([&container, url = media->url] {
+    return messagePicture(container, media->url, {240, 280}).onTap([&container, url = media->url] {
       showFullImage(container, url);
     });
   }
@@ -87,7 +88,7 @@ View welcomeSupportBubble(bool withTopics, std::function<void(QString topic)> on
              withTopics ? column(text(live("tkQuickTopicPrompt"), Type::caption), topics).spacing(8) : View())
           .spacing(10)
           .padding(14, 11)
-          .radius(16)
+          .radius(4, 16, 16)
           .background(colors::surfaceContainerLowest)
           .border(colors::outlineVariant);
   return row(avatar(icons::headsetMic),

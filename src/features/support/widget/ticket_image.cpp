@@ -3,6 +3,7 @@
 #include "core/network/control_plane_http.h"
 #include "features/support/data/support_tickets.h"
 #include "features/support/notifier/support_chat.h"
+#include "features/support/widget/zoomable_picture.h"
 #include "ui/kit.h"
 #include "ui/picture/outside_picture.h"
 
@@ -21,20 +22,20 @@ Task<QImage> fetch(Container& container, QStringList candidates) {
   co_return QImage();
 }
 
-}  // namespace
-
-View ticketImage(Container& container, const QString& url, int width, int height, Fit fit) {
-  const State<QImage> picture;
+// `drawn` draws `picture`, and `across` and `down` size the box once it is known. A broken picture shows a
+// mark in the colour of the text around it.
+View pictureBox(Container& container, const QString& url, const State<QImage>& picture, const View& drawn,
+                const Observable<int>& across, const Observable<int>& down) {
   const State<Loading> loading{Loading::busy};
   const View shown =
       stack(center(spinner(18)).visibleWhile([loading] { return loading.get() == Loading::busy; }),
-            image(picture, fit)
-                .visibleWhile([loading] { return loading.get() == Loading::shown; })
+            drawn.visibleWhile([loading] { return loading.get() == Loading::shown; })
                 .named("ticketPicture:" + url),
-            center(icon(icons::brokenImage, 36).color(colors::onSurfaceVariant)).visibleWhile([loading] {
+            center(icon(icons::brokenImage, 36)).visibleWhile([loading] {
               return loading.get() == Loading::broken;
             }))
-          .size(width, height)
+          .width(across)
+          .height(down)
           .radius(10)
           .clip()
           .named("ticketImage:" + url);
@@ -53,11 +54,37 @@ View ticketImage(Container& container, const QString& url, int width, int height
   return shown;
 }
 
+}  // namespace
+
+View ticketImage(Container& container, const QString& url, int width, int height, Fit fit) {
+  const State<QImage> picture;
+  return pictureBox(container, url, picture, image(picture, fit), width, height);
+}
+
+View messagePicture(Container& container, const QString& url, QSize most) {
+  const State<QImage> picture;
+  // Never enlarged; until it has come, the box is as wide as it may be and three quarters as high.
+  const Observable<QSize> fitted = [picture, most] {
+    const QSize size = picture.get().size();
+    if (size.isEmpty()) return QSize(most.width(), std::min(most.height(), most.width() * 3 / 4));
+    return size.width() <= most.width() && size.height() <= most.height()
+               ? size
+               : size.scaled(most, Qt::KeepAspectRatio).expandedTo({1, 1});
+  };
+  return pictureBox(container, url, picture, image(picture, Fit::cover),
+                    fitted.map([](QSize size) { return size.width(); }),
+                    fitted.map([](QSize size) { return size.height(); }));
+}
+
 void showFullImage(Container& container, const QString& url) {
   container.get(overlaysProvider)
       .showDialog<bool>(
           [&container, url](const Close<bool>& close) {
-            return ticketImage(container, url, 720, 540, Fit::contain).onTap(close).named("fullImage");
+            const State<QImage> picture;
+            return pictureBox(container, url, picture, zoomablePicture(picture, close), 720, 540)
+                .color(colors::white)
+                .onTap(close)
+                .named("fullImage");
           },
           {.maxWidth = 760, .framed = false});
 }

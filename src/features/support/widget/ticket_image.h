@@ -8,8 +8,10 @@
 namespace vesk {
 
 View ticketImage(Container& container, const QString& url, int width, int height, Fit fit = Fit::cover);
+// A picture in a message: in its own proportions, and no larger than `most`.
+View messagePicture(Container& container, const QString& url, QSize most);
 
-// Over the window; a tap closes it.
+// Over the window, to be enlarged with the wheel and moved about by dragging; a click closes it.
 void showFullImage(Container& container, const QString& url);
 
 }  // namespace vesk
