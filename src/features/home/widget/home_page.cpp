@@ -16,6 +16,7 @@
 #include "features/proxy/widget/delay_indicator.h"
 #include "features/settings/notifier/routing_mode.h"
 #include "features/shell/notifier/breakpoints.h"
+#include "features/shell/widget/first_paint_mark.h"
 #include "ui/kit.h"
 
 namespace vesk {
@@ -108,7 +109,7 @@ View homePage(const PageContext& context) {
     });
   }));
   Lifetime(page.element()).onEnd([data] {});
-  return page.named("home_page").background(colors::background);
+  return markFirstPaint(page.named("home_page").background(colors::background), "home");
 }
 
 }  // namespace vesk

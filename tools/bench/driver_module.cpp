@@ -1,0 +1,121 @@
+// Stands in for data/app.so for ./dev bench: it starts the real client as entry.cpp does, then drives it
+// through one step of the bench, named by VESK_BENCH_MODE, and appends a line to the file named by
+// VESK_BENCH_JOURNAL at each point the bench waits for.
+//
+//   signin     signs in as the demo account, then ends: "signed in"
+//   idle       disconnected on the home page, counts the frames of the start, then those of 10 s: "idle frames N"
+//   connected  connects: "connected"; then hides the window: "hidden"; then waits to be ended
+#include <QFile>
+#include <QTcpServer>
+
+#include "app/bootstrap.h"
+#include "app/module/module.h"
+#include "core/model/environment.h"
+#include "features/auth/data/account_events.h"
+#include "features/auth/data/sign_in.h"
+#include "features/connection/notifier/connection_notifier.h"
+#include "features/profile/notifier/active_profile.h"
+#include "kestrincore/core_interface.h"
+#include "kestrincore/options/config_options.h"
+#include "paint_counter.h"
+#include "platform/host.h"
+#include "sandbox/service/demo_data.h"
+
+namespace vesk::bench {
+namespace {
+
+using std::chrono::seconds;
+
+void note(const QString& line) {
+  QFile journal(qEnvironmentVariable("VESK_BENCH_JOURNAL"));
+  if (journal.open(QIODevice::Append)) journal.write(line.toUtf8() + '\n');
+}
+
+// Ports of its own, so that a client the developer runs beside it keeps its own.
+void takeFreePorts(Container& container) {
+  std::array<QTcpServer, 3> listeners;
+  for (QTcpServer& listener : listeners) listener.listen(QHostAddress::LocalHost);
+  container.overrideValue(coreLocationProvider, {.port = listeners[0].serverPort()});
+  container.overrideValue(defaultPortsProvider,
+                          {.mixed = listeners[1].serverPort(), .control = listeners[2].serverPort()});
+}
+
+Task<void> hasProfile(Container& container) {
+  co_await container.get(activeProfileProvider).profile().until([](const auto& profile) {
+    return profile.has_value();
+  });
+}
+
+// As the sign-in gate does it, and on until the account's profile is in place.
+Task<void> signIn(Container& container) {
+  co_await lazyBootstrap(container);
+  const ErrorText error =
+      co_await container.get(signInProvider).login(sandbox::kDemoEmail, sandbox::kDemoPassword);
+  if (error) {
+    note("failed " + *error);
+  } else {
+    container.get(accountEventsProvider).notifyAccountChanged();
+    container.get(userStatusEventsProvider).notifyRefresh();
+    co_await hasProfile(container);
+    note("signed in");
+  }
+  container.get(hostProvider).destroy();
+}
+
+// Once the first status is known, with the account's profile in place.
+Task<void> settledStart(Container& container) {
+  co_await lazyBootstrap(container);
+  co_await hasProfile(container);
+  co_await container.get(connectionNotifierProvider).serviceRunning();
+  // What a start fetches and draws in its first seconds is the start's, not the idle page's.
+  co_await container.get(clockProvider).delay(seconds(5));
+}
+
+void notePainted(const PaintCounter& counter, const QString& span) {
+  for (const QString& line : counter.painted()) note(span + " painted " + line);
+  note(QString("%1 frames %2").arg(span).arg(counter.frames()));
+}
+
+Task<void> countIdleFrames(Container& container) {
+  {
+    // That the count sees the frames of the start shows that it would see those of the idle page.
+    const PaintCounter counter;
+    co_await settledStart(container);
+    notePainted(counter, "start");
+  }
+  const PaintCounter counter;
+  co_await container.get(clockProvider).delay(seconds(10));
+  notePainted(counter, "idle");
+  container.get(hostProvider).destroy();
+}
+
+Task<void> connectAndHide(Container& container) {
+  co_await settledStart(container);
+  ConnectionNotifier& connection = container.get(connectionNotifierProvider);
+  co_await connection.retryConnection();
+  co_await connection.state().until(
+      [](const auto& status) { return status.valueOr({}).kind == ConnectionStatus::Kind::connected; });
+  co_await container.get(clockProvider).delay(seconds(3));
+  note("connected");
+  container.get(hostProvider).hide();
+  co_await container.get(clockProvider).delay(seconds(3));
+  note("hidden");
+}
+
+Task<void> start(Container& container) {
+  container.overrideValue(environmentProvider, Environment::prod);
+  takeFreePorts(container);
+  const QString mode = qEnvironmentVariable("VESK_BENCH_MODE");
+  if (mode == "signin") co_return co_await signIn(container);
+  if (mode == "idle") co_return co_await countIdleFrames(container);
+  if (mode == "connected") co_return co_await connectAndHide(container);
+  note("no such mode: " + mode);
+  container.get(hostProvider).destroy();
+}
+
+}  // namespace
+}  // namespace vesk::bench
+
+extern "C" Q_DECL_EXPORT const VeskModule* veskModuleEntry(const VeskHost* host) {
+  return vesk::attachModule(*host, vesk::bench::start);
+}

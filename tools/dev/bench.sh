@@ -1,0 +1,140 @@
+# ./dev bench: the optimised client against the sandbox, beside a bare Qt Widgets window of the same size.
+# Stdout gets one "name value" line per figure, each the median of several runs; progress goes to stderr.
+# It runs on an X server of its own, so that a client on the developer's desktop neither meets nor skews it.
+if [[ -z ${VESK_BENCH_DISPLAY:-} ]]; then
+  need bench
+  VESK_BENCH_DISPLAY=1 exec xvfb-run -a -s '-nolisten tcp -screen 0 1920x1080x24' ./dev bench "$@"
+fi
+exec {figures}>&1 1>&2
+
+source tools/dev/build.sh
+source tools/sandbox.sh
+
+runs=${VESK_BENCH_RUNS:-7}
+bench=$PWD/build/bench
+mkdir -p build
+exec {lock}>build/bench.lock
+flock -n "$lock" || die "another ./dev bench is using build/bench/"
+rm -rf "$bench"
+mkdir -p "$bench"
+
+# The staged client as it ships, and beside it the same program with the bench's driver as its module.
+cp -a build/dist/linux "$bench/client"
+start_service "$bench/client/data/deployment.json" "$bench/control"
+control=$(cat "$bench/control")
+printf '%s\n' "$VESK_SANDBOX_CA" >"$bench/ca.pem"
+cp -a "$bench/client" "$bench/driver"
+cp build/release/tools/bench/driver/data/app.so "$bench/driver/data/app.so"
+bare=build/release/tools/bench/vesk_bench_bare_window
+export XDG_DATA_HOME=$bench/data
+
+figure() { printf '%s %s\n' "$1" "$2" >&"$figures"; }
+median() { printf '%s\n' "$@" | sort -g | awk '{ all[NR] = $1 } END { print all[int((NR + 1) / 2)] }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f\n", a / b }'; }
+now_us() { echo "${EPOCHREALTIME/./}"; }
+
+# wait_line FILE PATTERN SECONDS PID: prints the first line of FILE that matches, once there is one.
+wait_line() {
+  local deadline=$((SECONDS + $3)) line
+  until line=$(grep -m1 -E "$2" "$1" 2>/dev/null); do
+    kill -0 "$4" 2>/dev/null || die "process $4 ended before writing '$2' to $1"
+    ((SECONDS < deadline)) || die "no '$2' in $1 after $3 s"
+    sleep 0.02
+  done
+  printf '%s\n' "$line"
+}
+
+end() {
+  kill "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+
+# start_ms COMMAND...: milliseconds from launch to the first frame the program marks.
+start_ms() {
+  local mark=$bench/mark started pid line
+  rm -f "$mark"
+  started=$(now_us)
+  VESK_FIRST_PAINT_FILE=$mark "$@" >>"$bench/client.log" 2>&1 &
+  pid=$!
+  line=$(wait_line "$mark" . 60 "$pid")
+  end "$pid"
+  awk -v a="${line#* }" -v b="$started" 'BEGIN { printf "%.1f\n", (a - b) / 1000 }'
+}
+
+# drive MODE: starts the driver, whose journal is $bench/journal; sets $driver to its process.
+drive() {
+  rm -f "$bench/journal"
+  VESK_BENCH_MODE=$1 VESK_BENCH_JOURNAL=$bench/journal "$bench/driver/Vesk" >>"$bench/driver.log" 2>&1 &
+  driver=$!
+}
+
+fault() {
+  local site
+  for site in origin1 origin2 origin3 spare mirror1 mirror2 resolver probe; do
+    curl -fsS --cacert "$bench/ca.pem" -H 'content-type: application/json' \
+      -d "{\"site\":\"$site\",\"fault\":\"$1\"}" "$control/fault" >/dev/null
+  done
+}
+
+kib() { awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/status"; }
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+step "Machine load: $(cut -d' ' -f1-3 /proc/loadavg) on $cores cores; $runs runs of each"
+
+step "Signing in"
+drive signin
+wait_line "$bench/journal" '^signed in' 60 "$driver" >/dev/null
+wait "$driver" || true
+
+step "Timing starts"
+bare_starts=() client_starts=() offline_starts=()
+for ((run = 0; run < runs; run++)); do
+  bare_starts+=("$(start_ms "$bare")")
+  client_starts+=("$(start_ms "$bench/client/Vesk")")
+done
+fault hang
+for ((run = 0; run < runs; run++)); do offline_starts+=("$(start_ms "$bench/client/Vesk")"); done
+fault none
+bare_start=$(median "${bare_starts[@]}")
+client_start=$(median "${client_starts[@]}")
+offline_start=$(median "${offline_starts[@]}")
+step "Bare window ${bare_starts[*]} ms; client ${client_starts[*]} ms; offline ${offline_starts[*]} ms"
+figure start_ratio "$(ratio "$client_start" "$bare_start")"
+figure offline_start_ratio "$(ratio "$offline_start" "$client_start")"
+
+step "Weighing memory and idle work, connected"
+bare_memories=() client_memories=() cpu_percents=()
+for ((run = 0; run < (runs + 1) / 2; run++)); do
+  rm -f "$bench/mark"
+  VESK_FIRST_PAINT_FILE=$bench/mark "$bare" &
+  window=$!
+  wait_line "$bench/mark" . 60 "$window" >/dev/null
+  sleep 1
+  bare_memories+=("$(kib "$window" VmHWM)")
+  end "$window"
+
+  drive connected
+  wait_line "$bench/journal" '^connected' 120 "$driver" >/dev/null
+  client_memories+=("$(kib "$driver" VmHWM)")
+  wait_line "$bench/journal" '^hidden' 60 "$driver" >/dev/null
+  before=$(cpu_ticks "$driver")
+  sleep 30
+  after=$(cpu_ticks "$driver")
+  cpu_percents+=("$(awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f\n", t / hz / 30 * 100 }')")
+  end "$driver"
+done
+step "Peak memory: bare ${bare_memories[*]} KiB; client ${client_memories[*]} KiB; idle CPU ${cpu_percents[*]} %"
+figure memory_ratio "$(ratio "$(median "${client_memories[@]}")" "$(median "${bare_memories[@]}")")"
+figure idle_cpu_percent "$(median "${cpu_percents[@]}")"
+
+step "Counting frames, disconnected on the home page"
+frames=()
+for ((run = 0; run < (runs + 1) / 2; run++)); do
+  drive idle
+  line=$(wait_line "$bench/journal" '^idle frames' 120 "$driver")
+  frames+=("${line##* }")
+  grep -q '^start frames [1-9]' "$bench/journal" || die "the count saw no frame of the start"
+  wait "$driver" || true
+done
+step "Frames in 10 s: ${frames[*]}; what was painted is in $bench/journal"
+figure idle_repaints "$(median "${frames[@]}")"
