@@ -3,21 +3,21 @@
 // VESK_BENCH_JOURNAL at each point the bench waits for.
 //
 //   signin     signs in as the demo account, then ends: "signed in"
-//   idle       disconnected on the home page, counts the frames of the start, then those of 10 s: "idle frames N"
-//   connected  connects: "connected"; then hides the window: "hidden"; then waits to be ended
+//   idle       disconnected on the home page, counts the frames of the start, then those of 10 s: "idle
+//   frames N" connected  connects: "connected"; then hides the window: "hidden"; then waits to be ended
 #include <QFile>
 #include <QTcpServer>
 
 #include "app/bootstrap.h"
 #include "app/module/module.h"
 #include "core/model/environment.h"
+#include "event_counter.h"
 #include "features/auth/data/account_events.h"
 #include "features/auth/data/sign_in.h"
 #include "features/connection/notifier/connection_notifier.h"
 #include "features/profile/notifier/active_profile.h"
 #include "kestrincore/core_interface.h"
 #include "kestrincore/options/config_options.h"
-#include "paint_counter.h"
 #include "platform/host.h"
 #include "sandbox/service/demo_data.h"
 
@@ -71,7 +71,7 @@ Task<void> settledStart(Container& container) {
   co_await container.get(clockProvider).delay(seconds(5));
 }
 
-void notePainted(const PaintCounter& counter, const QString& span) {
+void notePainted(const EventCounter& counter, const QString& span) {
   for (const QString& line : counter.painted()) note(span + " painted " + line);
   note(QString("%1 frames %2").arg(span).arg(counter.frames()));
 }
@@ -79,11 +79,11 @@ void notePainted(const PaintCounter& counter, const QString& span) {
 Task<void> countIdleFrames(Container& container) {
   {
     // That the count sees the frames of the start shows that it would see those of the idle page.
-    const PaintCounter counter;
+    const EventCounter counter;
     co_await settledStart(container);
     notePainted(counter, "start");
   }
-  const PaintCounter counter;
+  const EventCounter counter;
   co_await container.get(clockProvider).delay(seconds(10));
   notePainted(counter, "idle");
   container.get(hostProvider).destroy();
@@ -100,6 +100,10 @@ Task<void> connectAndHide(Container& container) {
   container.get(hostProvider).hide();
   co_await container.get(clockProvider).delay(seconds(3));
   note("hidden");
+  const EventCounter counter;
+  co_await container.get(clockProvider).delay(seconds(20));
+  for (const QString& line : counter.woken()) note("hidden woke " + line);
+  notePainted(counter, "hidden");
 }
 
 Task<void> start(Container& container) {

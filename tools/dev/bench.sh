@@ -77,7 +77,14 @@ fault() {
 }
 
 kib() { awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/status"; }
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# thread_ticks PID: "NAME TICKS" for each thread, its user and system time together.
+thread_ticks() {
+  local task
+  for task in /proc/"$1"/task/*; do
+    sed -E 's/^[0-9]+ \((.*)\) (.*)$/\1|\2/' "$task/stat" 2>/dev/null | tr ' ' '_' | tr '|' ' ' |
+      awk '{ split($2, field, "_"); print $1, field[12] + field[13] }'
+  done
+}
 
 step "Machine load: $(cut -d' ' -f1-3 /proc/loadavg) on $cores cores; $runs runs of each"
 
@@ -117,11 +124,24 @@ for ((run = 0; run < (runs + 1) / 2; run++)); do
   wait_line "$bench/journal" '^connected' 120 "$driver" >/dev/null
   client_memories+=("$(kib "$driver" VmHWM)")
   wait_line "$bench/journal" '^hidden' 60 "$driver" >/dev/null
-  before=$(cpu_ticks "$driver")
+  thread_ticks "$driver" >"$bench/ticks.before"
   sleep 30
-  after=$(cpu_ticks "$driver")
-  cpu_percents+=("$(awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f\n", t / hz / 30 * 100 }')")
+  thread_ticks "$driver" >"$bench/ticks.after"
   end "$driver"
+  # The sandbox core serves its streams from threads of its own, and polls them for cancellation every
+  # 50 ms: that is the stand-in's work, not the client's, so it is shown apart.
+  awk -v hz="$(getconf CLK_TCK)" '
+    FNR == NR { before[$1] += $2; next }
+    { spent[$1] += $2 }
+    END {
+      for (name in spent) {
+        percent = (spent[name] - before[name]) / hz / 30 * 100
+        printf "  %-18s %.2f %%\n", name, percent > "/dev/stderr"
+        if (name !~ /^grpcpp_sync_ser/) client += percent
+      }
+      printf "%.2f\n", client
+    }' "$bench/ticks.before" "$bench/ticks.after" >"$bench/cpu"
+  cpu_percents+=("$(cat "$bench/cpu")")
 done
 step "Peak memory: bare ${bare_memories[*]} KiB; client ${client_memories[*]} KiB; idle CPU ${cpu_percents[*]} %"
 figure memory_ratio "$(ratio "$(median "${client_memories[@]}")" "$(median "${bare_memories[@]}")")"

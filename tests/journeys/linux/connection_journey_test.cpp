@@ -47,6 +47,17 @@ TEST(ConnectionJourneyWholeClient, FromAnEmptyFolderTrafficLeavesThroughThePicke
   EXPECT_TRUE(exitsAt(app, "127.0.1.1"));
 }
 
+// A hidden window keeps no second hand going, yet shows the right time when it comes back.
+TEST(ConnectionJourneyWholeClient, TheConnectedTimeCatchesUpWithAHiddenSpell) {
+  WholeClient app;
+  ASSERT_TRUE(app.connect());
+  app.user().waitFor("connected_elapsed");
+  app.host().hide();
+  app->clock.advance(3600s);
+  app.host().show();
+  EXPECT_TRUE(eventually([&] { return app.user().textOf("connected_elapsed").startsWith("1:00:"); }));
+}
+
 TEST(ConnectionJourneyWholeClient, WithTheServiceDownTheFallbackConnectsAndIsLaterReplaced) {
   const QStringList everySite =
       sandbox::kBuiltInOrigins + sandbox::kMirrors + QStringList{sandbox::kResolver};

@@ -6,6 +6,7 @@
 #include "features/home/model/connect_rules.h"
 #include "features/home/model/home_status.h"
 #include "features/stats/stats_notifier.h"
+#include "platform/host.h"
 #include "ui/kit.h"
 
 namespace vesk {
@@ -29,11 +30,17 @@ struct Figures : Owner {
     const Observable<SystemInfo> stats = container.get(statsNotifierProvider).use(this);
     down = stats.map([](const SystemInfo& info) { return info.downlink; });
     up = stats.map([](const SystemInfo& info) { return info.uplink; });
-    connected.listen(this, [this](bool now) { follow(now); });
-    follow(untracked([&] { return connected.get(); }));
+    const Observable<WindowState> window = container.get(hostProvider).state();
+    const Observable<std::pair<bool, bool>> shown = [connected, window] {
+      return std::pair(connected.get(), window.get().onScreen());
+    };
+    shown.listen(this, [this](const auto& now) { follow(now.first, now.second); });
+    const auto [isConnected, onScreen] = untracked([&] { return shown.get(); });
+    follow(isConnected, onScreen);
   }
 
-  void follow(bool connected) {
+  // A hidden window needs no second hand: the count catches up when it is shown again.
+  void follow(bool connected, bool onScreen) {
     ticks.stop();
     if (!connected) {
       elapsed.since.set(std::nullopt);
@@ -42,7 +49,7 @@ struct Figures : Owner {
     const DateTime start = clock.now();
     elapsed.now.set(start);
     if (!elapsed.since.get()) elapsed.since.set(start);
-    ticks.repeat(1s, [this] { elapsed.now.set(clock.now()); });
+    if (onScreen) ticks.repeat(1s, [this] { elapsed.now.set(clock.now()); });
   }
 
   Clock& clock;
