@@ -159,7 +159,8 @@ private:
 
 HttpTransport::HttpTransport(Container& container)
     : m_clock(container.get(clockProvider)),
-      m_tls(tlsConfiguration(container.get(deploymentProvider).extraCa)) {}
+      m_tls(m_certificates.run(
+          [extraCa = container.get(deploymentProvider).extraCa] { return tlsConfiguration(extraCa); })) {}
 
 Task<HttpResponse> HttpTransport::send(HttpRequest request) {
   // Qt would also open "file:" and "qrc:" addresses.
@@ -168,7 +169,7 @@ Task<HttpResponse> HttpTransport::send(HttpRequest request) {
     throw ArgumentError("Not an HTTP address");
   if (request.cancelToken.isCancelled()) throw HttpClientError(Kind::cancel, "The request was cancelled");
 
-  const Exchange exchange(std::move(request), m_tls, m_clock);
+  const Exchange exchange(std::move(request), co_await m_tls, m_clock);
   co_return co_await exchange.outcome();
 }
 

@@ -5,6 +5,7 @@
 #include <QSslConfiguration>
 
 #include "base/clock.h"
+#include "base/worker.h"
 #include "core/network/http_message.h"
 
 namespace vesk {
@@ -19,7 +20,10 @@ public:
 
 private:
   Clock& m_clock;
-  QSslConfiguration m_tls;
+  // With an extra authority, the system's own must be read from disk and parsed, which takes long enough to
+  // hold up the first frame.
+  Worker m_certificates;
+  Task<QSslConfiguration> m_tls;
 };
 
 inline constexpr Provider<HttpTransport> httpTransportProvider{"httpTransportProvider"};
