@@ -5,6 +5,7 @@
 //   signin     signs in as the demo account, then ends: "signed in"
 //   idle       disconnected on the home page, counts the frames of the start, then those of 10 s: "idle
 //   frames N" connected  connects: "connected"; then hides the window: "hidden"; then waits to be ended
+#include <QDir>
 #include <QFile>
 #include <QTcpServer>
 
@@ -16,6 +17,7 @@
 #include "features/auth/data/sign_in.h"
 #include "features/connection/notifier/connection_notifier.h"
 #include "features/profile/notifier/active_profile.h"
+#include "features/shell/widget/navigation.h"
 #include "kestrincore/core_interface.h"
 #include "kestrincore/options/config_options.h"
 #include "platform/host.h"
@@ -106,6 +108,56 @@ Task<void> connectAndHide(Container& container) {
   notePainted(counter, "hidden");
 }
 
+QString usage(int round) {
+  QFile status("/proc/self/status");
+  status.open(QIODevice::ReadOnly);
+  QMap<QString, QString> fields;
+  for (const QString& line : QString::fromLatin1(status.readAll()).split('\n'))
+    fields.insert(line.section(':', 0, 0), line.section(':', 1).simplified().section(' ', 0, 0));
+  const qsizetype descriptors =
+      QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size();
+  return QString("round %1 rss %2 threads %3 descriptors %4")
+      .arg(round)
+      .arg(fields.value("VmRSS"), fields.value("Threads"))
+      .arg(descriptors);
+}
+
+Task<void> waitFor(ConnectionNotifier& connection, ConnectionStatus::Kind kind) {
+  co_await connection.state().until([kind](const auto& status) { return status.valueOr({}).kind == kind; });
+}
+
+Task<void> goRound(Container& container) {
+  ConnectionNotifier& connection = container.get(connectionNotifierProvider);
+  Host& host = container.get(hostProvider);
+  Clock& clock = container.get(clockProvider);
+  co_await connection.retryConnection();
+  co_await waitFor(connection, ConnectionStatus::Kind::connected);
+  host.hide();
+  host.show();
+  host.focus();
+  const auto profile = container.get(activeProfileProvider).profile().get();
+  Navigation& navigation = container.get(navigationProvider);
+  for (const Page page : enumValues<Page>()) {
+    navigation.go(page,
+                  page == Page::profileDetails ? RouteParameters{{"id", profile->id}} : RouteParameters());
+    // Long enough for the page to be laid out and drawn.
+    co_await clock.delay(std::chrono::milliseconds(5));
+  }
+  navigation.go(Page::home);
+  co_await connection.toggleConnection();
+  co_await waitFor(connection, ConnectionStatus::Kind::disconnected);
+}
+
+Task<void> goRounds(Container& container) {
+  co_await settledStart(container);
+  const int rounds = qEnvironmentVariableIntValue("VESK_BENCH_ROUNDS") ?: 1000;
+  for (int round = 1; round <= rounds; ++round) {
+    co_await goRound(container);
+    if (round == rounds / 10 || round == rounds) note(usage(round));
+  }
+  container.get(hostProvider).destroy();
+}
+
 Task<void> start(Container& container) {
   container.overrideValue(environmentProvider, Environment::prod);
   takeFreePorts(container);
@@ -113,6 +165,7 @@ Task<void> start(Container& container) {
   if (mode == "signin") co_return co_await signIn(container);
   if (mode == "idle") co_return co_await countIdleFrames(container);
   if (mode == "connected") co_return co_await connectAndHide(container);
+  if (mode == "rounds") co_return co_await goRounds(container);
   note("no such mode: " + mode);
   container.get(hostProvider).destroy();
 }

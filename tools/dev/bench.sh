@@ -158,3 +158,16 @@ for ((run = 0; run < (runs + 1) / 2; run++)); do
 done
 step "Frames in 10 s: ${frames[*]}; what was painted is in $bench/journal"
 figure idle_repaints "$(median "${frames[@]}")"
+
+rounds=${VESK_BENCH_ROUNDS:-1000}
+step "Going $rounds rounds of connect, hide and show, every page, disconnect"
+VESK_BENCH_ROUNDS=$rounds drive rounds
+last=$(wait_line "$bench/journal" "^round $rounds " $((rounds * 10)) "$driver")
+wait "$driver" || true
+first=$(grep -m1 '^round' "$bench/journal")
+step "At ${first#round }; at ${last#round }"
+read -r _ _ _ rss_first _ threads_first _ descriptors_first <<<"$first"
+read -r _ _ _ rss_last _ threads_last _ descriptors_last <<<"$last"
+((threads_last <= threads_first)) || step "THREADS GREW from $threads_first to $threads_last"
+((descriptors_last <= descriptors_first)) || step "DESCRIPTORS GREW from $descriptors_first to $descriptors_last"
+figure memory_growth_percent "$(awk -v a="$rss_first" -v b="$rss_last" 'BEGIN { printf "%.1f\n", (b - a) / a * 100 }')"
