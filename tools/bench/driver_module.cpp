@@ -5,8 +5,10 @@
 //   signin     signs in as the demo account, then ends: "signed in"
 //   idle       disconnected on the home page, counts the frames of the start, then those of 10 s: "idle
 //   frames N" connected  connects: "connected"; then hides the window: "hidden"; then waits to be ended
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 #include <QTcpServer>
 
 #include "app/bootstrap.h"
@@ -108,6 +110,66 @@ Task<void> connectAndHide(Container& container) {
   notePainted(counter, "hidden");
 }
 
+Task<void> waitFor(ConnectionNotifier& connection, ConnectionStatus::Kind kind) {
+  co_await connection.state().until([kind](const auto& status) { return status.valueOr({}).kind == kind; });
+}
+
+// Completes once a window has drawn a frame that began after this was called.
+class NextFrame final : public QObject {
+public:
+  NextFrame() { QCoreApplication::instance()->installEventFilter(this); }
+  Task<void> drawn() const { return m_drawn.task(); }
+
+private:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const auto* const widget = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::UpdateRequest && widget && widget->isWindow() &&
+        !std::exchange(m_seen, true)) {
+      QCoreApplication::instance()->removeEventFilter(this);
+      // It is drawn once the event loop is back.
+      QTimer::singleShot(0, this, [this] { m_drawn.complete(); });
+    }
+    return false;
+  }
+
+  Completer<void> m_drawn;
+  bool m_seen = false;
+};
+
+void click(const QString& name) {
+  for (QWidget* const widget : QApplication::allWidgets()) {
+    if (widget->objectName() != name || !widget->isVisible()) continue;
+    QWidget* const target = widget->childAt(widget->rect().center()) ?: widget;
+    const QPointF at = target->mapFrom(widget, QPointF(widget->rect().center()));
+    const QPointF global = target->mapToGlobal(at);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, at, global, Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
+      QApplication::sendEvent(target, &event);
+    }
+    return;
+  }
+  throw StateError("No " + name + " on screen");
+}
+
+Task<void> timeConnects(Container& container) {
+  co_await settledStart(container);
+  ConnectionNotifier& connection = container.get(connectionNotifierProvider);
+  for (int run = 0; run < 7; ++run) {
+    const auto pressed = std::chrono::steady_clock::now();
+    click("home_connection_button");
+    co_await waitFor(connection, ConnectionStatus::Kind::connected);
+    const NextFrame frame;
+    co_await frame.drawn();
+    const auto shown = std::chrono::steady_clock::now();
+    note(QString("connect %1").arg(std::chrono::duration<double, std::milli>(shown - pressed).count()));
+    co_await connection.toggleConnection();
+    co_await waitFor(connection, ConnectionStatus::Kind::disconnected);
+    co_await container.get(clockProvider).delay(seconds(1));
+  }
+  container.get(hostProvider).destroy();
+}
+
 QString usage(int round) {
   QFile status("/proc/self/status");
   status.open(QIODevice::ReadOnly);
@@ -120,10 +182,6 @@ QString usage(int round) {
       .arg(round)
       .arg(fields.value("VmRSS"), fields.value("Threads"))
       .arg(descriptors);
-}
-
-Task<void> waitFor(ConnectionNotifier& connection, ConnectionStatus::Kind kind) {
-  co_await connection.state().until([kind](const auto& status) { return status.valueOr({}).kind == kind; });
 }
 
 Task<void> goRound(Container& container) {
@@ -166,6 +224,7 @@ Task<void> start(Container& container) {
   if (mode == "idle") co_return co_await countIdleFrames(container);
   if (mode == "connected") co_return co_await connectAndHide(container);
   if (mode == "rounds") co_return co_await goRounds(container);
+  if (mode == "connect") co_return co_await timeConnects(container);
   note("no such mode: " + mode);
   container.get(hostProvider).destroy();
 }

@@ -159,6 +159,18 @@ done
 step "Frames in 10 s: ${frames[*]}; what was painted is in $bench/journal"
 figure idle_repaints "$(median "${frames[@]}")"
 
+# The sandbox core starts in a few milliseconds and is not taken off: the figure is the whole press-to-frame.
+step "Timing connects from the press of the button"
+drive connect
+until (($(grep -c '^connect' "$bench/journal" 2>/dev/null) == 7)); do
+  kill -0 "$driver" 2>/dev/null || die "the driver ended before its seventh connect"
+  sleep 0.1
+done
+wait "$driver" || true
+mapfile -t connects < <(sed -n 's/^connect //p' "$bench/journal")
+step "Press to connected on screen: ${connects[*]} ms"
+figure connect_overhead_ratio "$(ratio "$(median "${connects[@]}")" "$bare_start")"
+
 rounds=${VESK_BENCH_ROUNDS:-1000}
 step "Going $rounds rounds of connect, hide and show, every page, disconnect"
 VESK_BENCH_ROUNDS=$rounds drive rounds
