@@ -3,8 +3,14 @@
 // VESK_BENCH_JOURNAL at each point the bench waits for.
 //
 //   signin     signs in as the demo account, then ends: "signed in"
-//   idle       disconnected on the home page, counts the frames of the start, then those of 10 s: "idle
-//   frames N" connected  connects: "connected"; then hides the window: "hidden"; then waits to be ended
+//   idle       disconnected on the home page, counts the frames of the start, then those of 10 s:
+//              "start frames N", "idle frames N"
+//   connected  connects: "connected"; hides the window: "hidden"; then waits to be ended
+//   connect    presses the connection button seven times, disconnecting in between: "connect MS" for
+//              the press to the first frame that shows the connection up; then "done"
+//   rounds     connects, hides and shows the window, visits every page and disconnects,
+//              VESK_BENCH_ROUNDS times (1,000): "round N rss KIB threads N descriptors N" at the
+//              tenth of them and at the last
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -167,6 +173,7 @@ Task<void> timeConnects(Container& container) {
     co_await waitFor(connection, ConnectionStatus::Kind::disconnected);
     co_await container.get(clockProvider).delay(seconds(1));
   }
+  note("done");
   container.get(hostProvider).destroy();
 }
 

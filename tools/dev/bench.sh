@@ -1,6 +1,11 @@
 # ./dev bench: the optimised client against the sandbox, beside a bare Qt Widgets window of the same size.
 # Stdout gets one "name value" line per figure, each the median of several runs; progress goes to stderr.
 # It runs on an X server of its own, so that a client on the developer's desktop neither meets nor skews it.
+#
+# Starts are the staged program, from launch to the home page's first frame (VESK_FIRST_PAINT_FILE), signed
+# in; offline, every site of the sandbox hangs. The rest runs the same program with tools/bench's driver as
+# its module, which is the real client driven step by step. Memory is the peak resident size of that one
+# process, which holds the core too; idle work is its threads' time over 30 s, connected and hidden.
 if [[ -z ${VESK_BENCH_DISPLAY:-} ]]; then
   need bench
   VESK_BENCH_DISPLAY=1 exec xvfb-run -a -s '-nolisten tcp -screen 0 1920x1080x24' ./dev bench "$@"
@@ -162,10 +167,7 @@ figure idle_repaints "$(median "${frames[@]}")"
 # The sandbox core starts in a few milliseconds and is not taken off: the figure is the whole press-to-frame.
 step "Timing connects from the press of the button"
 drive connect
-until (($(grep -c '^connect' "$bench/journal" 2>/dev/null) == 7)); do
-  kill -0 "$driver" 2>/dev/null || die "the driver ended before its seventh connect"
-  sleep 0.1
-done
+wait_line "$bench/journal" '^done' 120 "$driver" >/dev/null
 wait "$driver" || true
 mapfile -t connects < <(sed -n 's/^connect //p' "$bench/journal")
 step "Press to connected on screen: ${connects[*]} ms"
