@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTemporaryDir>
 
 #include "base/files.h"
 #include "core/notification/in_app_notification_controller.h"
@@ -242,9 +243,11 @@ QString freshEmail() {
   return QString("fault%1@mail.example").arg(++last);
 }
 
+// Of this process alone: journeys run side by side.
 QString screenshot() {
+  static const QTemporaryDir folder;
   static const QString path = [] {
-    const QString file = QDir::temp().filePath("vesk-fault-journey.png");
+    const QString file = folder.filePath("screenshot.png");
     QImage(32, 24, QImage::Format_RGB32).save(file);
     return file;
   }();
