@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "base/files.h"
+#include "core/localization/auth_i18n.h"
 #include "core/notification/in_app_notification_controller.h"
 #include "features/account/data/account_devices.h"
 #include "features/account/data/user_info.h"
@@ -67,6 +68,8 @@ struct Route {
   QStringList failFirst = {};
   bool once = false;  // The act can be taken once by a client: each fault gets a new one.
   bool signedIn = true;
+  QString nothing =
+      {};  // What the screen says when there is nothing to show: a bad answer must not bring it.
 };
 
 void PrintTo(const Route& route, std::ostream* out) {
@@ -130,6 +133,8 @@ public:
   Outcome take(const Route& route) {
     for (const QString& path : route.failFirst)
       service().script({.path = path, .response = sandbox::htmlResponse(503, "Busy")});
+    // Opened anew, the screen asks for itself too.
+    get(navigationProvider).go(route.page == Page::home ? Page::settings : Page::home);
     get(navigationProvider).go(route.page);
     settleViews();
     return runThrough(route.act(*this));
@@ -163,6 +168,8 @@ TEST_P(RouteFaultJourney, NoBadAnswerIsTakenForAGoodOneAndTheNextGoodOneIs) {
     EXPECT_GT(asked(route), asks) << "the route was not asked";
     EXPECT_TRUE(app().root().isVisible());
     EXPECT_EQ(successes, QStringList()) << "success shown for a bad answer";
+    if (!route.nothing.isEmpty())
+      EXPECT_FALSE(app().user().sees(route.nothing)) << "a bad answer shown as nothing";
 
     service().clearScripts();
     service().release();
@@ -464,8 +471,15 @@ const QList<Route> kRoutes{
     // The account.
     {"GET", "/api/user/me", "the account page", Page::account,
      [](RouteFaultJourney& t) { return has(t.get(userInfoProvider).getUserInfo(Refresh::force)); }},
-    {"GET", "/api/user/devices", "the devices page", Page::devices,
-     [](RouteFaultJourney& t) { return has(t.get(accountDevicesProvider).getDevices()); }},
+    {"GET",
+     "/api/user/devices",
+     "the devices page",
+     Page::devices,
+     [](RouteFaultJourney& t) { return has(t.get(accountDevicesProvider).getDevices()); },
+     {},
+     false,
+     true,
+     serviceText("dmNoDevices")},
     {"DELETE", "/api/user/devices/{device}", "the devices page's remove", Page::devices,
      [](RouteFaultJourney& t) {
        t.onDemo([](sandbox::Account& demo) {
@@ -527,8 +541,15 @@ const QList<Route> kRoutes{
      }},
     {"GET", "/api/user/config/invite-text", "the invite page's texts", Page::invite,
      [](RouteFaultJourney& t) { return has(t.get(invitationsProvider).getInviteText("en")); }},
-    {"GET", "/api/tasks", "the task wall", Page::taskWall,
-     [](RouteFaultJourney& t) { return has(t.get(taskServiceProvider).getTasks("en")); }},
+    {"GET",
+     "/api/tasks",
+     "the task wall",
+     Page::taskWall,
+     [](RouteFaultJourney& t) { return has(t.get(taskServiceProvider).getTasks("en")); },
+     {},
+     false,
+     true,
+     taskText("empty")},
     {"GET", "/api/tasks/tg-verify-link", "the Telegram task", Page::taskWall,
      [](RouteFaultJourney& t) { return has(t.get(taskServiceProvider).getTgVerifyLink()); }},
     {"POST", "/api/tasks/x-verify", "the follow task", Page::taskWall,
