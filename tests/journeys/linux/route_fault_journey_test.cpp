@@ -56,6 +56,7 @@ using sandbox::Spoil;
 using Outcome = std::optional<Json>;
 // Where the caller tells nobody what came of it.
 const Outcome kUntold = Json("untold");
+
 class RouteFaultJourney;
 
 struct Route {
@@ -68,12 +69,12 @@ struct Route {
   QStringList failFirst = {};
   bool once = false;  // The act can be taken once by a client: each fault gets a new one.
   bool signedIn = true;
-  QString nothing =
-      {};  // What the screen says when there is nothing to show: a bad answer must not bring it.
+  // What the screen says when there is nothing to show: a bad answer must not bring it.
+  QString nothing = {};
 };
 
 void PrintTo(const Route& route, std::ostream* out) {
-  *out << route.method << ' ' << route.path;
+  *out << route.method << ' ' << route.path << ", asked by " << route.caller;
 }
 
 // Starts installers without running them.
