@@ -45,6 +45,10 @@ Service::~Service() {
 }
 
 void Service::open(const QString& name, const Router& router) {
+  if (name != kControl) {
+    for (const QString& route : router.routes())
+      if (!m_routes.contains(route)) m_routes.append(route);
+  }
   Site& site = m_sites[name];
   const QString address = QString("127.0.0.%1").arg(10 + m_sites.size());
   site.trusted = m_authority.issue(address);
@@ -110,15 +114,16 @@ Response Service::serve(const Site& site, const Router& router, Request request)
   }
 
   const auto script = takeScript(request);
-  const Response response = script && script->response ? *script->response : router.answer(m_state, request);
-  if (script && script->held) hold(lock, trace);
+  Response response = script && script->response ? *script->response : router.answer(m_state, request);
+  if (script && script->spoil) response = spoiled(std::move(response), *script->spoil);
+  if (script && (script->held || script->spoil == Spoil::silence)) hold(lock, trace);
   return response;
 }
 
 std::optional<Script> Service::takeScript(const Request& request) {
   for (Script& script : m_scripts) {
     const bool here = script.site.isEmpty() || script.site == request.site;
-    if (!here || script.path != request.path || script.times == 0) continue;
+    if (!here || !Router::matches(script.path, request.path) || script.times == 0) continue;
     --script.times;
     return script;
   }

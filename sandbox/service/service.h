@@ -5,6 +5,7 @@
 #include "sandbox/service/server/https_server.h"
 #include "sandbox/service/server/router.h"
 #include "sandbox/service/service_state.h"
+#include "sandbox/service/spoiled_answer.h"
 
 #include <QSet>
 #include <condition_variable>
@@ -29,8 +30,9 @@ inline const QString kTraceHeader = "x-sandbox-trace";
 
 // Replaces the usual answer of a route.
 struct Script {
-  QString path;
+  QString path;                      // May hold {placeholders}, as a route's pattern does.
   std::optional<Response> response;  // Without one, the route answers as usual.
+  std::optional<Spoil> spoil;        // Of the answer above or the usual one.
   bool held = false;                 // The answer is decided on arrival, but sent only after release().
   int times = -1;                    // Negative: for good.
   QString site;                      // Empty: on every site.
@@ -66,6 +68,8 @@ public:
 
   // What has arrived, oldest first; with a path, only the requests for it.
   QList<Request> journal(const QString& path = {}) const;
+  // "METHOD pattern" of each route that clients may ask, on any site.
+  QStringList routes() const { return m_routes; }
   // The server names that TLS clients have asked for.
   QStringList serverNames() const;
 
@@ -95,6 +99,7 @@ private:
   QList<Request> m_journal;
   QStringList m_serverNames;
   std::map<QString, Site> m_sites;
+  QStringList m_routes;
 };
 
 }  // namespace vesk::sandbox

@@ -3,6 +3,7 @@
 #include "features/account/widget/account_dialogs.h"
 #include "features/account/widget/order_history.h"
 #include "features/shell/widget/navigation.h"
+#include "sandbox/service/service.h"
 #include "support/whole_client.h"
 
 namespace vesk {
@@ -25,6 +26,11 @@ TEST(Screens, accountDevices) {
   app.get(navigationProvider).push(Page::devices);
   app.user().waitFor("devicesOnline");
   app.capture("account-devices");
+  app.user().press("back");
+  app.service->script({.path = "/api/user/devices", .spoil = sandbox::Spoil::html});
+  app.get(navigationProvider).push(Page::devices);
+  app.user().waitFor("devicesLoadFailed");
+  app.capture("account-devices-failed");
 }
 
 TEST(Screens, accountDialogs) {

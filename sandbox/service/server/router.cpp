@@ -24,6 +24,16 @@ void Router::add(const QString& method, const QString& pattern, Route route) {
   m_entries.append({method, pattern.split('/'), std::move(route)});
 }
 
+bool Router::matches(const QString& pattern, const QString& path) {
+  return match(pattern.split('/'), path.split('/')).has_value();
+}
+
+QStringList Router::routes() const {
+  QStringList routes;
+  for (const Entry& entry : m_entries) routes.append(entry.method + ' ' + entry.segments.join('/'));
+  return routes;
+}
+
 Response Router::answer(ServiceState& state, Request request) const {
   const QString method = request.method == "HEAD" ? "GET" : request.method;
   const QStringList path = request.path.split('/');

@@ -22,6 +22,10 @@ public:
   // The first route that matches answers; HEAD counts as GET.
   Response answer(ServiceState& state, Request request) const;
 
+  static bool matches(const QString& pattern, const QString& path);
+  // "METHOD pattern" of each route.
+  QStringList routes() const;
+
 private:
   struct Entry {
     QString method;

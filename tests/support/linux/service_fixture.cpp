@@ -1,29 +1,9 @@
 #include "support/linux/service_fixture.h"
 
-#include "core/model/http_error.h"
-#include "core/network/http_transport.h"
 #include "sandbox/service/demo_data.h"
+#include "support/tracing_transport.h"
 
 namespace vesk {
-
-// Labels each request, so that the sandbox can tell which of the open ones it holds.
-class TracingTransport : public HttpTransport {
-public:
-  using HttpTransport::HttpTransport;
-
-  Task<HttpResponse> send(HttpRequest request) override {
-    static int lastTrace = 0;
-    const QString trace = QString::number(++lastTrace);
-    request.headers.append({sandbox::kTraceHeader, trace});
-    open.insert(trace);
-    const Finally close([&] { open.remove(trace); });
-    if (!request.url.host().startsWith("127."))
-      throw HttpClientError(HttpClientError::Kind::connectionError, "Beyond loopback");
-    co_return co_await HttpTransport::send(request);
-  }
-
-  QSet<QString> open;
-};
 
 void ServiceFixture::start(TestFolder folder) {
   client = std::make_unique<TestContainer>(std::move(folder));
@@ -41,9 +21,7 @@ void ServiceFixture::restart() {
 
 bool ServiceFixture::isWaitingForTime() {
   settle();
-  return preferences().isSaved() && std::ranges::all_of(m_transport->open, [this](const QString& trace) {
-           return service.isHolding(trace);
-         });
+  return preferences().isSaved() && m_transport->isAllHeld(service);
 }
 
 bool ServiceFixture::runUntil(const std::function<bool()>& condition) {

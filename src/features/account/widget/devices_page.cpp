@@ -16,11 +16,14 @@ public:
   const State<QList<Json>> devices;
   const State<int> limit{1};
   const State<bool> loading{true};
+  const State<bool> loadFailed;  // The last load got no list: no reason to say there are no devices.
   const State<bool> clearing;
 
   Task<void> load() {
     loading.set(true);
-    if (const auto answer = co_await m_container.get(accountDevicesProvider).getDevices()) {
+    const auto answer = co_await m_container.get(accountDevicesProvider).getDevices();
+    loadFailed.set(!answer || !field(*answer, "devices").is_array());
+    if (!loadFailed.get()) {
       devices.set(objectsIn(field(*answer, "devices")));
       limit.set(int(jsonWholeNumber(field(*answer, "limit")).value_or(1)));
     }
@@ -142,6 +145,10 @@ View deviceBody(const std::shared_ptr<DeviceList>& list) {
   return dynamic([list] {
     if (list->loading.get()) return center(spinner()).padding(60);
     const QList<Json> devices = list->devices.get();
+    if (devices.isEmpty() && list->loadFailed.get()) {
+      return emptyState(icons::cloudOff, live("dmLoadFailed"), live("retry"), [list] { list->load(); })
+          .named("devicesLoadFailed");
+    }
     if (devices.isEmpty()) {
       return column(summary(list),
                     emptyState(icons::devices, serviceTextOr("dmNoDevices", "暂无在线设备"),
