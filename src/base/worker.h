@@ -1,6 +1,7 @@
 // A background thread for work that would stall the window: the disk, SQLite, hashing.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -23,13 +24,19 @@ public:
   Task<T> run(Job job) {
     Completer<T> completer;
     const Task<T> task = completer.task();
+    ++s_running;
     enqueue([job = std::move(job), completer = std::move(completer)]() mutable {
       post({}, [result = attempt(job), completer = std::move(completer)]() mutable {
+        --s_running;
         completer.completeWith(std::move(result));
       });
     });
     return task;
   }
+
+  // Whether a task of any worker has yet to hand its result back to the UI thread. Until then, a client that
+  // sends nothing may still be busy.
+  static bool isAnyRunning() { return s_running > 0; }
 
   // A job whose end nobody waits for. It must not throw.
   void enqueue(std::function<void()> job);
@@ -42,6 +49,7 @@ private:
   std::deque<std::function<void()>> m_jobs;
   bool m_closing = false;
   std::thread m_thread;  // Started by the first job.
+  static inline std::atomic<int> s_running = 0;
 };
 
 }  // namespace vesk

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "base/files.h"
+#include "base/worker.h"
 #include "core/localization/auth_i18n.h"
 #include "core/notification/in_app_notification_controller.h"
 #include "features/account/data/account_devices.h"
@@ -118,7 +119,7 @@ public:
   T runThrough(const Task<T>& task) {
     (void)eventually([&] {
       settle();
-      if (!task.isDone() && m_transport->isAllHeld(service()))
+      if (!task.isDone() && !Worker::isAnyRunning() && m_transport->isAllHeld(service()))
         app()->clock.advance(app()->clock.untilNextAlarm().value_or(1s));
       return task.isDone();
     });

@@ -1,5 +1,6 @@
 #include "support/linux/service_fixture.h"
 
+#include "base/worker.h"
 #include "sandbox/service/demo_data.h"
 #include "support/tracing_transport.h"
 
@@ -21,7 +22,7 @@ void ServiceFixture::restart() {
 
 bool ServiceFixture::isWaitingForTime() {
   settle();
-  return preferences().isSaved() && m_transport->isAllHeld(service);
+  return preferences().isSaved() && !Worker::isAnyRunning() && m_transport->isAllHeld(service);
 }
 
 bool ServiceFixture::runUntil(const std::function<bool()>& condition) {
