@@ -17,6 +17,12 @@ public:
   // From here on real time passes too, and advance() skips ahead: for journeys through the whole client.
   void letRun() { m_runningSince = Clock::elapsed(); }
 
+  // Reads no earlier than `time` from here on: a client started again over the same data must not find its
+  // own marks in the future.
+  void goOnFrom(DateTime time) {
+    if (time > now()) m_start = time - elapsed();
+  }
+
 private:
   DateTime m_start = DateTime::fromSeconds(inSeconds(Clock::now().sinceEpoch()));
   Duration m_advanced{};

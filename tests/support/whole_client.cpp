@@ -35,12 +35,14 @@ WholeClient::WholeClient(ClientSetup setup) : service(setup.nodes), m_prepare(st
 
 void WholeClient::restart() {
   const TestFolder folder = m_run->folder;
+  const DateTime stopped = m_run->clock.now();
   m_run.reset();
-  start(folder, false);
+  start(folder, false, stopped);
 }
 
-void WholeClient::start(TestFolder folder, bool signIn) {
+void WholeClient::start(TestFolder folder, bool signIn, std::optional<DateTime> after) {
   m_run = std::make_unique<ClientRun>(std::move(folder), service.deployment());
+  if (after) m_run->clock.goOnFrom(*after);
   if (m_prepare) m_prepare(*m_run);
   if (signIn) {
     const ErrorText error = await(get(signInProvider).login(sandbox::kDemoEmail, sandbox::kDemoPassword));

@@ -60,7 +60,7 @@ public:
   TestService service;
 
 private:
-  void start(TestFolder folder, bool signIn);
+  void start(TestFolder folder, bool signIn, std::optional<DateTime> after = std::nullopt);
 
   std::function<void(ClientRun&)> m_prepare;
   std::unique_ptr<ClientRun> m_run;
