@@ -54,8 +54,8 @@ TEST(Screens, supportPicture) {
                                reply(2, "[img]/uploads/2.png[/img]\n[img]/uploads/3.png[/img]", false)})}});
   }
   app.get(navigationProvider).push(Page::support);
-  app.user().waitFor("ticketImage:/uploads/3.png");
-  EXPECT_TRUE(eventually([&] { return !app.service->journal("/uploads/2.png").isEmpty(); }));
+  app.user().waitFor("ticketPicture:/uploads/3.png");
+  app.user().waitFor("brokenPicture:/uploads/2.png");
   app.capture("support-picture");
 }
 

@@ -31,9 +31,9 @@ View pictureBox(Container& container, const QString& url, const State<QImage>& p
       stack(center(spinner(18)).visibleWhile([loading] { return loading.get() == Loading::busy; }),
             drawn.visibleWhile([loading] { return loading.get() == Loading::shown; })
                 .named("ticketPicture:" + url),
-            center(icon(icons::brokenImage, 36)).visibleWhile([loading] {
-              return loading.get() == Loading::broken;
-            }))
+            center(icon(icons::brokenImage, 36))
+                .visibleWhile([loading] { return loading.get() == Loading::broken; })
+                .named("brokenPicture:" + url))
           .width(across)
           .height(down)
           .radius(10)
