@@ -42,6 +42,11 @@ inline QString toText(const Error& error) {
   return error.message();
 }
 
+// How a failure that wraps an error nobody foresaw describes it.
+inline QString unexpectedText(const QString& detail) {
+  return "unexpected(error: " + detail + ", stackTrace: null)";
+}
+
 // The task's result, or the failure that `onError` makes of what it threw.
 template <class T, class F, class OnError>
 Task<Result<T, F>> exceptionHandler(Task<Result<T, F>> action, OnError onError) {

@@ -45,8 +45,7 @@ QString LogPathResolver::coreFile() const {
 }
 
 LogFailure LogFailure::unexpected(ErrorPtr error) {
-  return LogFailure("LogFailure.unexpected(error: " + toText(error) + ", stackTrace: null)", Mark::unexpected,
-                    error);
+  return LogFailure("LogFailure." + unexpectedText(toText(error)), Mark::unexpected, error);
 }
 
 PresentedError LogFailure::present(const Translations& t) const {

@@ -5,8 +5,7 @@
 namespace vesk {
 
 StatsFailure StatsFailure::unexpected(ErrorPtr error) {
-  return StatsFailure("StatsFailure.unexpected(error: " + toText(error) + ", stackTrace: null)",
-                      Mark::unexpected, error);
+  return StatsFailure("StatsFailure." + unexpectedText(toText(error)), Mark::unexpected, error);
 }
 
 PresentedError StatsFailure::present(const Translations& t) const {

@@ -21,7 +21,7 @@ ConnectionFailure::ConnectionFailure(Kind kind, const QString& text, std::option
 
 ConnectionFailure ConnectionFailure::unexpected(ErrorPtr error) {
   const auto detail = error ? std::optional(toText(error)) : std::nullopt;
-  return {Kind::unexpected, concat("unexpected(error: ", detail, ", stackTrace: null)"), detail, error};
+  return {Kind::unexpected, unexpectedText(toText(detail)), detail, error};
 }
 
 ConnectionFailure ConnectionFailure::unexpected(const QString& error) {

@@ -5,8 +5,7 @@
 namespace vesk {
 
 ConfigOptionFailure ConfigOptionFailure::unexpected(ErrorPtr error) {
-  return ConfigOptionFailure("ConfigOptionFailure.unexpected(error: " + toText(error) + ", stackTrace: null)",
-                             Mark::unexpected, error);
+  return ConfigOptionFailure("ConfigOptionFailure." + unexpectedText(toText(error)), Mark::unexpected, error);
 }
 
 ConfigOptionFailure ConfigOptionFailure::missingWarp() {

@@ -6,8 +6,7 @@
 namespace vesk {
 
 AppUpdateFailure AppUpdateFailure::unexpected(ErrorPtr error) {
-  return AppUpdateFailure(concat("AppUpdateFailure.unexpected(error: ", error, ", stackTrace: null)"),
-                          Mark::unexpected, error);
+  return AppUpdateFailure("AppUpdateFailure." + unexpectedText(toText(error)), Mark::unexpected, error);
 }
 
 PresentedError AppUpdateFailure::present(const Translations& t) const {

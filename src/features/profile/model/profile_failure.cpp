@@ -8,7 +8,7 @@
 namespace vesk {
 
 ProfileFailure ProfileFailure::unexpected(const ErrorPtr& error) {
-  const QString text = concat("unexpected(error: ", cutUrlsToOrigins(toText(error)), ", stackTrace: null)");
+  const QString text = unexpectedText(cutUrlsToOrigins(toText(error)));
   return {Kind::unexpected, text, Mark::unexpected, error};
 }
 

@@ -5,8 +5,7 @@
 namespace vesk {
 
 ProxyFailure ProxyFailure::unexpected(ErrorPtr error) {
-  return ProxyFailure("ProxyFailure.unexpected(error: " + toText(error) + ", stackTrace: null)",
-                      Mark::unexpected, error);
+  return ProxyFailure("ProxyFailure." + unexpectedText(toText(error)), Mark::unexpected, error);
 }
 
 ProxyFailure ProxyFailure::serviceNotRunning() {
