@@ -1,5 +1,6 @@
 // The configuration editor: the profile's content as it is reduced, shown as rows and as text, searched, and
 // the value that a field commits.
+#include "features/profile/model/json_edits.h"
 #include "features/profile/model/json_tree.h"
 #include "features/profile/model/profile_content.h"
 #include "fuzz_input.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "features/profile/model/json_edits.h"
 #include "features/profile/model/json_templates.h"
 
 namespace vesk {

@@ -1,5 +1,5 @@
 // The configuration editor's value as a tree of rows: paths, the rows that show, their summaries, the text
-// form, search, and the edits that rows and their menus make. All of it works on the value in place.
+// form and search. The edits are in json_edits.h.
 #pragma once
 
 #include <QSet>
@@ -66,21 +66,5 @@ JsonMatches findMatchingKeys(const Json& root, const QString& query);
 int rowNumberOf(const Json& root, const QSet<QString>& expanded, const JsonPath& target);
 // Puts the path keys of every ancestor of `path` in; true when one was missing.
 bool expandParents(QSet<QString>& expanded, const JsonPath& path);
-
-struct NodeMenuEntry {
-  enum class Kind { label, choice, separator };
-
-  Kind kind = Kind::choice;
-  QString label;
-  QString choice;  // "delete", "map", "list", "string", "num", "bool", a template's name, or group___block.
-};
-QList<NodeMenuEntry> nodeMenu(JsonRow::Kind kind, const QString& keyPath);
-
-// The edits. Each gives false when it changed nothing.
-bool applyChoice(Json& root, const JsonPath& path, const QString& choice);
-bool setValue(Json& root, const JsonPath& path, Json value);
-bool renameKey(Json& root, const JsonPath& path, const QString& key);  // To the end of its object.
-
-inline constexpr const char* kNewKey = "new_key_added";
 
 }  // namespace vesk

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "base/post.h"
+#include "features/profile/model/json_edits.h"
 #include "features/profile/model/json_templates.h"
 #include "ui/controls/editor.h"
 #include "ui/kit.h"
