@@ -310,6 +310,13 @@ public:
     m_ticks.start();
   }
   double longestMs() const { return std::chrono::duration<double, std::milli>(m_longest).count(); }
+  // The longest since the last call, noted as "phase NAME MS", so that the journal shows which step held it.
+  double notePhase(const QString& name) {
+    const double longest = longestMs();
+    note(QString("phase %1 %2").arg(name).arg(longest));
+    m_longest = {};
+    return longest;
+  }
 
 private:
   QTimer m_ticks;
@@ -341,7 +348,8 @@ Task<void> waitForWidget(Clock& clock, const QStringList& names) {
   throw StateError("None of " + names.join(", ") + " on screen");
 }
 
-Task<void> importEditVerify(Container& container) {
+// The longest stall of the three steps.
+Task<double> importEditVerify(Container& container, StallWatch& watch) {
   Clock& clock = container.get(clockProvider);
   ProfileRepository& profiles = container.get(profileRepositoryProvider);
   QStringList known;
@@ -355,16 +363,19 @@ Task<void> importEditVerify(Container& container) {
     if (!known.contains(profile.id)) imported = profile.id;
   }
   if (imported.isEmpty()) throw StateError("The import added no profile");
+  double longest = watch.notePhase("import");
 
   container.get(navigationProvider).go(Page::profileDetails, {{"id", imported}});
   // The editor of a configuration, or of a text that is none.
   co_await waitForWidget(clock, {"editorKind", "plainContent"});
   co_await clock.delay(seconds(1));
   container.get(navigationProvider).go(Page::home);
+  longest = std::max(longest, watch.notePhase("editor"));
 
   const WindowsUpdateOutcome outcome =
       co_await container.get(windowsUpdateServiceProvider).downloadAndInstall(kStallRelease, {}, {});
   if (outcome != WindowsUpdateOutcome::cancelled) throw StateError("The installer was not verified");
+  co_return std::max(longest, watch.notePhase("verify"));
 }
 
 Task<void> timeStalls(Container& container) {
@@ -374,9 +385,8 @@ Task<void> timeStalls(Container& container) {
       co_await container.get(windowsUpdateServiceProvider).downloadAndInstall(kStallRelease, {}, {});
   if (outcome != WindowsUpdateOutcome::cancelled) throw StateError("The installer did not download");
   for (int run = 0; run < 3; ++run) {
-    const StallWatch watch;
-    co_await importEditVerify(container);
-    note(QString("stall %1").arg(watch.longestMs()));
+    StallWatch watch;
+    note(QString("stall %1").arg(co_await importEditVerify(container, watch)));
   }
   note("done");
   container.get(hostProvider).destroy();

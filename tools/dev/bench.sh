@@ -75,8 +75,10 @@ drive() {
   driver=$!
 }
 
+# control_post PATH JSON: asks it of the sandbox service. The body goes by stdin, as it may be long.
 control_post() {
-  curl -fsS --cacert "$bench/ca.pem" -H 'content-type: application/json' -d "$2" "$control/$1" >/dev/null
+  curl -fsS --cacert "$bench/ca.pem" -H 'content-type: application/json' --data-binary @- "$control/$1" \
+    <<<"$2" >/dev/null
 }
 
 fault() {
@@ -181,11 +183,12 @@ figure connect_overhead_ratio "$(ratio "$(median "${connects[@]}")" "$bare_start
 
 rounds=${VESK_BENCH_ROUNDS:-1000}
 step "Going $rounds rounds of connect, hide and show, every page, disconnect"
+began=$SECONDS
 VESK_BENCH_ROUNDS=$rounds drive rounds
 last=$(wait_line "$bench/journal" "^round $rounds " $((rounds * 10)) "$driver")
 wait "$driver" || true
 first=$(grep -m1 '^round' "$bench/journal")
-step "At ${first#round }; at ${last#round }"
+step "At ${first#round }; at ${last#round }; $((SECONDS - began)) s for the rounds"
 read -r _ _ _ rss_first _ threads_first _ descriptors_first <<<"$first"
 read -r _ _ _ rss_last _ threads_last _ descriptors_last <<<"$last"
 ((threads_last <= threads_first)) || step "THREADS GREW from $threads_first to $threads_last"
@@ -201,7 +204,7 @@ for count in 20 2000; do
     printf "{\"path\":\"/api/nodes/status\",\"body\":{\"nodes\":["
     for (id = 1; id <= count; ++id)
       printf "%s{\"id\":%d,\"name\":\"Line %d\",\"cc\":\"%s\",\"tier\":\"free\",\"online\":true}",
-        id > 1 ? "," : "", id, id, id % 2 ? "jp" : "de"
+        (id > 1 ? "," : ""), id, id, (id % 2 ? "jp" : "de")
     printf "]}}"
   }')"
   drive nodes
@@ -228,3 +231,4 @@ wait "$driver" || true
 mapfile -t stalls < <(sed -n 's/^stall //p' "$bench/journal")
 step "Longest stalls: ${stalls[*]} ms"
 figure longest_stall_ms "$(median "${stalls[@]}")"
+step "The whole bench took $SECONDS s"
