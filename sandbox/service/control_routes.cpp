@@ -5,8 +5,11 @@
 //   GET  /journal                                     the requests received
 //   POST /fault   {"site", "fault"}                   a name from kFaults
 //   POST /pay     {"order_no"}                        the order's payment arrives
-//   POST /release {"version", "program", "announce"}  publishes a release; the program is in Base64
+//   POST /release {"version", "program", "announce", "size"}
+//                                                     publishes a release; the program is in Base64, and
+//                                                     padded to "size" bytes when that is given
 //   POST /script  {"path", "status", "body", "times"} a JSON answer in place of the route's own
+//   POST /script/clear                                every route answers as its own again
 #include "sandbox/service/service.h"
 
 namespace vesk::sandbox {
@@ -37,7 +40,8 @@ Response pay(ServiceState& state, const Request& request) {
 Response publishRelease(ServiceState& state, const Request& request) {
   const auto announced = std::pair(state.latestVersion, state.latestVersionCode);
   state.publishRelease(request.text("version"),
-                       QByteArray::fromBase64(request.textOr("program", "TVo=").toLatin1()));
+                       QByteArray::fromBase64(request.textOr("program", "TVo=").toLatin1()),
+                       request.json().value("size", qsizetype(0)));
   if (field(request.json(), "announce") == false)
     std::tie(state.latestVersion, state.latestVersionCode) = announced;
   return okResponse();
@@ -75,6 +79,10 @@ Router Service::controlRoutes() {
     m_scripts.append({.path = request.text("path"),
                       .response = jsonResponse(script.at("body"), script.value("status", 200)),
                       .times = script.value("times", -1)});
+    return okResponse();
+  });
+  router.post("/script/clear", [this](ServiceState&, const Request&) {
+    m_scripts.clear();
     return okResponse();
   });
   return router;

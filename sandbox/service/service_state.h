@@ -54,8 +54,9 @@ struct ServiceState {
   QString mailCode(const QString& email);
   // What the website would show to the account's owner.
   QString issuePairingCode(const Account& account);
-  // Pads the program to a believable size, signs its manifest and announces the version.
-  void publishRelease(const QString& version, const QByteArray& program = "MZ");
+  // Pads the program to a believable size, or to `minimumSize` when that is larger, signs its manifest and
+  // announces the version.
+  void publishRelease(const QString& version, const QByteArray& program = "MZ", qsizetype minimumSize = 0);
   // Plays the payment provider. Refuses an order that is not pending.
   void payOrder(const QString& orderNo);
   Json& orderOf(const QString& orderNo);  // Of any account.

@@ -11,6 +11,12 @@
 //   rounds     connects, hides and shows the window, visits every page and disconnects,
 //              VESK_BENCH_ROUNDS times (1,000): "round N rss KIB threads N descriptors N" at the
 //              tenth of them and at the last
+//   nodes      loads the catalogue again, whatever the service now lists, and opens the nodes page:
+//              "nodes N"; then jumps its list up and down: "scroll MS" for each jump to the frame
+//              that shows it; then "done"
+//   stall      downloads the release kStallRelease, then three times imports kImportedNodes nodes
+//              as a pasted text, opens them in the profile's editor and verifies the installer:
+//              "stall MS" for the longest the UI thread was kept from its events meanwhile; "done"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -21,15 +27,21 @@
 #include "app/module/module.h"
 #include "core/model/environment.h"
 #include "event_counter.h"
+#include "features/app_update/data/windows_update_service.h"
 #include "features/auth/data/account_events.h"
 #include "features/auth/data/sign_in.h"
 #include "features/connection/notifier/connection_notifier.h"
+#include "features/nodes/notifier/node_directory.h"
+#include "features/profile/data/profile_repository.h"
 #include "features/profile/notifier/active_profile.h"
+#include "features/profile/notifier/add_profile_notifier.h"
 #include "features/shell/widget/navigation.h"
 #include "kestrincore/core_interface.h"
 #include "kestrincore/options/config_options.h"
 #include "platform/host.h"
+#include "platform/installer_launcher.h"
 #include "sandbox/service/demo_data.h"
+#include "ui/layout/scroll_view.h"
 
 namespace vesk::bench {
 namespace {
@@ -223,7 +235,164 @@ Task<void> goRounds(Container& container) {
   container.get(hostProvider).destroy();
 }
 
-Task<void> start(Container& container) {
+// Each jump moves the list by this much, to and fro within its first kScrollSpan pixels, so that a long
+// list and a short one are scrolled over the same ground.
+constexpr int kScrollStep = 150;
+constexpr int kScrollSpan = 900;
+constexpr int kScrollFrames = 60;
+
+ScrollView& scrollViewAround(const QString& name) {
+  for (QWidget* const widget : QApplication::allWidgets()) {
+    if (widget->objectName() != name || !widget->isVisible()) continue;
+    for (QWidget* around = widget; around; around = around->parentWidget()) {
+      if (auto* const view = dynamic_cast<ScrollView*>(around)) return *view;
+    }
+  }
+  throw StateError("No scroll view around " + name);
+}
+
+Task<void> timeScrolls(Container& container) {
+  co_await settledStart(container);
+  NodeDirectory& directory = container.get(nodeDirectoryProvider);
+  co_await directory.load(Refresh::force);
+  note(QString("nodes %1").arg(directory.platformNodesNotifier().get().size()));
+  container.get(navigationProvider).go(Page::nodes);
+  Clock& clock = container.get(clockProvider);
+  co_await clock.delay(seconds(2));
+  ScrollView& view = scrollViewAround("nodes_search");
+  const int span = std::min(view.range(), kScrollSpan);
+  if (span < kScrollStep) throw StateError(QString("The node list scrolls only %1 px").arg(view.range()));
+  int direction = 1;
+  // The first round is left out: it builds rows that the list keeps for the rest.
+  for (int frame = -kScrollFrames / 3; frame < kScrollFrames; ++frame) {
+    int target = view.offset() + direction * kScrollStep;
+    if (target < 0 || target > span) {
+      direction = -direction;
+      target = view.offset() + direction * kScrollStep;
+    }
+    const auto jumped = std::chrono::steady_clock::now();
+    const NextFrame drawn;
+    view.jumpTo(target);
+    co_await drawn.drawn();
+    const auto shown = std::chrono::steady_clock::now();
+    if (frame >= 0)
+      note(QString("scroll %1").arg(std::chrono::duration<double, std::milli>(shown - jumped).count()));
+    co_await clock.delay(std::chrono::milliseconds(20));
+  }
+  note("done");
+  container.get(hostProvider).destroy();
+}
+
+// The release that ./dev bench publishes for the stall mode, and the nodes it imports.
+constexpr char kStallRelease[] = "9.0.0";
+constexpr int kImportedNodes = 5000;
+
+// Declines the elevation prompt, so that a verified installer is never started.
+struct DecliningLauncher final : InstallerLauncher {
+  bool canInstall() const override { return true; }
+  Task<InstallerStart> startInstaller(QString, QString) override {
+    return readyTask(InstallerStart{InstallerStart::Outcome::refused});
+  }
+  bool startScript(const QString&, const QMap<QString, QString>&) override { return false; }
+};
+
+// The longest the UI thread went without serving a timer that asks to be served every millisecond.
+class StallWatch final : public QObject {
+public:
+  StallWatch() {
+    m_ticks.setTimerType(Qt::PreciseTimer);
+    m_ticks.setInterval(1);
+    connect(&m_ticks, &QTimer::timeout, this, [this] {
+      const auto now = std::chrono::steady_clock::now();
+      m_longest = std::max(m_longest, now - m_last);
+      m_last = now;
+    });
+    m_ticks.start();
+  }
+  double longestMs() const { return std::chrono::duration<double, std::milli>(m_longest).count(); }
+  // The longest since the last call, noted as "phase NAME MS", so that the journal shows which step held it.
+  double notePhase(const QString& name) {
+    const double longest = longestMs();
+    note(QString("phase %1 %2").arg(name).arg(longest));
+    m_longest = {};
+    return longest;
+  }
+
+private:
+  QTimer m_ticks;
+  std::chrono::steady_clock::time_point m_last = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::duration m_longest{};
+};
+
+QString importedNodes() {
+  QStringList links;
+  for (int node = 0; node < kImportedNodes; ++node) {
+    links.append(
+        QString("vless://00000000-0000-4000-8000-%1@127.0.3.%2:%3?type=tcp&security=none#Imported%20%4")
+            .arg(node, 12, 10, QChar('0'))
+            .arg(node % 250 + 1)
+            .arg(20000 + node)
+            .arg(node));
+  }
+  return links.join('\n');
+}
+
+// Until one of the widgets of those names shows.
+Task<void> waitForWidget(Clock& clock, const QStringList& names) {
+  for (int tries = 0; tries < 1200; ++tries) {
+    for (const QWidget* const widget : QApplication::allWidgets()) {
+      if (names.contains(widget->objectName()) && widget->isVisible()) co_return;
+    }
+    co_await clock.delay(std::chrono::milliseconds(50));
+  }
+  throw StateError("None of " + names.join(", ") + " on screen");
+}
+
+// The longest stall of the three steps.
+Task<double> importEditVerify(Container& container, StallWatch& watch) {
+  Clock& clock = container.get(clockProvider);
+  ProfileRepository& profiles = container.get(profileRepositoryProvider);
+  QStringList known;
+  for (const ProfileEntity& profile : co_await profiles.allOrNone()) known.append(profile.id);
+
+  AddProfileNotifier& adding = container.get(addProfileNotifierProvider);
+  co_await adding.addClipboard(importedNodes());
+  if (const auto failure = adding.state().get().failure) throw StateError("The import failed");
+  QString imported;
+  for (const ProfileEntity& profile : co_await profiles.allOrNone()) {
+    if (!known.contains(profile.id)) imported = profile.id;
+  }
+  if (imported.isEmpty()) throw StateError("The import added no profile");
+  double longest = watch.notePhase("import");
+
+  container.get(navigationProvider).go(Page::profileDetails, {{"id", imported}});
+  // The editor of a configuration, or of a text that is none.
+  co_await waitForWidget(clock, {"editorKind", "plainContent"});
+  co_await clock.delay(seconds(1));
+  container.get(navigationProvider).go(Page::home);
+  longest = std::max(longest, watch.notePhase("editor"));
+
+  const WindowsUpdateOutcome outcome =
+      co_await container.get(windowsUpdateServiceProvider).downloadAndInstall(kStallRelease, {}, {});
+  if (outcome != WindowsUpdateOutcome::cancelled) throw StateError("The installer was not verified");
+  co_return std::max(longest, watch.notePhase("verify"));
+}
+
+Task<void> timeStalls(Container& container) {
+  co_await settledStart(container);
+  // The download is not what is timed: the verification of what is already there is.
+  const WindowsUpdateOutcome outcome =
+      co_await container.get(windowsUpdateServiceProvider).downloadAndInstall(kStallRelease, {}, {});
+  if (outcome != WindowsUpdateOutcome::cancelled) throw StateError("The installer did not download");
+  for (int run = 0; run < 3; ++run) {
+    StallWatch watch;
+    note(QString("stall %1").arg(co_await importEditVerify(container, watch)));
+  }
+  note("done");
+  container.get(hostProvider).destroy();
+}
+
+Task<void> startMode(Container& container) {
   container.overrideValue(environmentProvider, Environment::prod);
   takeFreePorts(container);
   const QString mode = qEnvironmentVariable("VESK_BENCH_MODE");
@@ -232,8 +401,23 @@ Task<void> start(Container& container) {
   if (mode == "connected") co_return co_await connectAndHide(container);
   if (mode == "rounds") co_return co_await goRounds(container);
   if (mode == "connect") co_return co_await timeConnects(container);
+  if (mode == "nodes") co_return co_await timeScrolls(container);
+  if (mode == "stall") {
+    container.override(installerLauncherProvider, std::make_shared<DecliningLauncher>());
+    co_return co_await timeStalls(container);
+  }
   note("no such mode: " + mode);
   container.get(hostProvider).destroy();
+}
+
+// A step that fails says why, where the bench looks, and ends the client.
+Task<void> start(Container& container) {
+  try {
+    co_await startMode(container);
+  } catch (const std::exception& error) {
+    note(QString("failed ") + error.what());
+    container.get(hostProvider).destroy();
+  }
 }
 
 }  // namespace

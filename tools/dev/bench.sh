@@ -5,7 +5,9 @@
 # Starts are the staged program, from launch to the home page's first frame (VESK_FIRST_PAINT_FILE), signed
 # in; offline, every site of the sandbox hangs. The rest runs the same program with tools/bench's driver as
 # its module, which is the real client driven step by step. Memory is the peak resident size of that one
-# process, which holds the core too; idle work is its threads' time over 30 s, connected and hidden.
+# process, which holds the core too; idle work is its threads' time over 30 s, connected and hidden. A
+# scroll frame is a jump of the node list to the frame that shows it; a stall is the longest the UI thread
+# went without serving a timer due every millisecond.
 if [[ -z ${VESK_BENCH_DISPLAY:-} ]]; then
   need bench
   VESK_BENCH_DISPLAY=1 exec xvfb-run -a -s '-nolisten tcp -screen 0 1920x1080x24' ./dev bench "$@"
@@ -73,21 +75,27 @@ drive() {
   driver=$!
 }
 
+# control_post PATH JSON: asks it of the sandbox service. The body goes by stdin, as it may be long.
+control_post() {
+  curl -fsS --cacert "$bench/ca.pem" -H 'content-type: application/json' --data-binary @- "$control/$1" \
+    <<<"$2" >/dev/null
+}
+
 fault() {
   local site
   for site in origin1 origin2 origin3 spare mirror1 mirror2 resolver probe; do
-    curl -fsS --cacert "$bench/ca.pem" -H 'content-type: application/json' \
-      -d "{\"site\":\"$site\",\"fault\":\"$1\"}" "$control/fault" >/dev/null
+    control_post fault "{\"site\":\"$site\",\"fault\":\"$1\"}"
   done
 }
 
 kib() { awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/status"; }
-# thread_ticks PID: "NAME TICKS" for each thread, its user and system time together.
-thread_ticks() {
-  local task
+# thread_times PID: "NAME NANOSECONDS" for each thread, the time it has spent on a processor. The kernel
+# counts that to the nanosecond, where user and system ticks would round each thread to 10 ms.
+thread_times() {
+  local task name spent
   for task in /proc/"$1"/task/*; do
-    sed -E 's/^[0-9]+ \((.*)\) (.*)$/\1|\2/' "$task/stat" 2>/dev/null | tr ' ' '_' | tr '|' ' ' |
-      awk '{ split($2, field, "_"); print $1, field[12] + field[13] }'
+    { read -r name <"$task/comm" && read -r spent _ <"$task/schedstat"; } 2>/dev/null || continue
+    printf '%s %s\n' "${name// /_}" "$spent"
   done
 }
 
@@ -129,23 +137,23 @@ for ((run = 0; run < (runs + 1) / 2; run++)); do
   wait_line "$bench/journal" '^connected' 120 "$driver" >/dev/null
   client_memories+=("$(kib "$driver" VmHWM)")
   wait_line "$bench/journal" '^hidden' 60 "$driver" >/dev/null
-  thread_ticks "$driver" >"$bench/ticks.before"
+  thread_times "$driver" >"$bench/times.before"
   sleep 30
-  thread_ticks "$driver" >"$bench/ticks.after"
+  thread_times "$driver" >"$bench/times.after"
   end "$driver"
   # The sandbox core serves its streams from threads of its own, and polls them for cancellation every
   # 50 ms: that is the stand-in's work, not the client's, so it is shown apart.
-  awk -v hz="$(getconf CLK_TCK)" '
+  awk '
     FNR == NR { before[$1] += $2; next }
     { spent[$1] += $2 }
     END {
       for (name in spent) {
-        percent = (spent[name] - before[name]) / hz / 30 * 100
+        percent = (spent[name] - before[name]) / 1e9 / 30 * 100
         printf "  %-18s %.2f %%\n", name, percent > "/dev/stderr"
         if (name !~ /^grpcpp_sync_ser/) client += percent
       }
       printf "%.2f\n", client
-    }' "$bench/ticks.before" "$bench/ticks.after" >"$bench/cpu"
+    }' "$bench/times.before" "$bench/times.after" >"$bench/cpu"
   cpu_percents+=("$(cat "$bench/cpu")")
 done
 step "Peak memory: bare ${bare_memories[*]} KiB; client ${client_memories[*]} KiB; idle CPU ${cpu_percents[*]} %"
@@ -175,13 +183,52 @@ figure connect_overhead_ratio "$(ratio "$(median "${connects[@]}")" "$bare_start
 
 rounds=${VESK_BENCH_ROUNDS:-1000}
 step "Going $rounds rounds of connect, hide and show, every page, disconnect"
+began=$SECONDS
 VESK_BENCH_ROUNDS=$rounds drive rounds
 last=$(wait_line "$bench/journal" "^round $rounds " $((rounds * 10)) "$driver")
 wait "$driver" || true
 first=$(grep -m1 '^round' "$bench/journal")
-step "At ${first#round }; at ${last#round }"
+step "At ${first#round }; at ${last#round }; $((SECONDS - began)) s for the rounds"
 read -r _ _ _ rss_first _ threads_first _ descriptors_first <<<"$first"
 read -r _ _ _ rss_last _ threads_last _ descriptors_last <<<"$last"
 ((threads_last <= threads_first)) || step "THREADS GREW from $threads_first to $threads_last"
 ((descriptors_last <= descriptors_first)) || step "DESCRIPTORS GREW from $descriptors_first to $descriptors_last"
 figure memory_growth_percent "$(awk -v a="$rss_first" -v b="$rss_last" 'BEGIN { printf "%.1f\n", (b - a) / a * 100 }')"
+
+# The service lists that many nodes, of the free tier, in its catalogue; each list is timed in a driver of its
+# own, and its rows are scrolled over the same ground.
+step "Timing scroll frames of a node list of 20 and of 2,000"
+declare -A scroll_ms
+for count in 20 2000; do
+  control_post script "$(awk -v count="$count" 'BEGIN {
+    printf "{\"path\":\"/api/nodes/status\",\"body\":{\"nodes\":["
+    for (id = 1; id <= count; ++id)
+      printf "%s{\"id\":%d,\"name\":\"Line %d\",\"cc\":\"%s\",\"tier\":\"free\",\"online\":true}",
+        (id > 1 ? "," : ""), id, id, (id % 2 ? "jp" : "de")
+    printf "]}}"
+  }')"
+  drive nodes
+  wait_line "$bench/journal" '^(done|failed)' 120 "$driver" >/dev/null
+  wait "$driver" || true
+  ! grep '^failed' "$bench/journal" || die "the node list could not be timed"
+  listed=$(sed -n 's/^nodes //p' "$bench/journal")
+  ((listed >= count)) || die "the client lists $listed nodes, not $count"
+  mapfile -t scrolls < <(sed -n 's/^scroll //p' "$bench/journal")
+  scroll_ms[$count]=$(median "${scrolls[@]}")
+  step "$listed nodes: a scroll frame in ${scrolls[*]} ms"
+  control_post script/clear '{}'
+done
+figure node_list_ratio "$(ratio "${scroll_ms[2000]}" "${scroll_ms[20]}")"
+
+# The installer is downloaded first, and not timed; each run then imports the nodes, opens them in the
+# editor and verifies what is already on disk.
+step "Timing the UI thread's longest stall: 5,000 nodes imported and edited, a 200 MB installer verified"
+control_post release '{"version":"9.0.0","announce":false,"size":209715200}'
+drive stall
+wait_line "$bench/journal" '^(done|failed)' 900 "$driver" >/dev/null
+wait "$driver" || true
+! grep '^failed' "$bench/journal" || die "the stalls could not be timed"
+mapfile -t stalls < <(sed -n 's/^stall //p' "$bench/journal")
+step "Longest stalls: ${stalls[*]} ms"
+figure longest_stall_ms "$(median "${stalls[@]}")"
+step "The whole bench took $SECONDS s"

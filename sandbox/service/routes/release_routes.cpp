@@ -33,8 +33,8 @@ Response appcast(ServiceState& state, const Request&) {
 
 }  // namespace
 
-void ServiceState::publishRelease(const QString& version, const QByteArray& program) {
-  const QByteArray file = program.leftJustified(kInstallerSize, '\0');
+void ServiceState::publishRelease(const QString& version, const QByteArray& program, qsizetype minimumSize) {
+  const QByteArray file = program.leftJustified(std::max(minimumSize, kInstallerSize), '\0');
   const QString digest = QCryptographicHash::hash(file, QCryptographicHash::Sha256).toHex();
   const QString size = QString::number(file.size());
   const QString signature =

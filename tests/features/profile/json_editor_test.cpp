@@ -46,6 +46,16 @@ TEST(JsonEditor, BuildsOnlyTheRowsInSightOfTwoThousandOutbounds) {
   EXPECT_EQ((*reported)["outbounds"].size(), 2000U);
 }
 
+// The text of a large configuration is laid out only once the user asks for it.
+TEST(JsonEditor, FillsTheTextViewWhenItIsChosen) {
+  TestContainer app;
+  const JsonEditor editor = jsonEditor(app, manyOutbounds(50), [](const Json&) {});
+  const KitWindow window(editor.view, {700, 600});
+  window.user.press("editorKind");
+  window.user.press("Text");
+  EXPECT_TRUE(window.user.textOf("jsonText").contains("\"node-49\""));
+}
+
 const ScrollView* scrollAround(const QWidget& inside) {
   QWidget* outer = inside.parentWidget();
   while (outer && !dynamic_cast<ScrollView*>(outer)) outer = outer->parentWidget();

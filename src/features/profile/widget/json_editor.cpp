@@ -115,7 +115,9 @@ JsonEditor jsonEditor(Container& container, const QString& content,
                       std::function<void(const Json&)> onChanged) {
   const auto model = std::make_shared<JsonEditorModel>(container.get(clockProvider),
                                                        parseJson(content.toUtf8()), std::move(onChanged));
-  const State<QString> text(model->text());
+  // The text view is filled as it is chosen: a configuration of thousands of nodes is megabytes of text,
+  // and laying it out for a view nobody looks at held up the opening of the editor.
+  const State<QString> text;
   const View body = stack(treeView(model).visibleWhile(model->textView.map(std::logical_not())),
                           textView(model, text).visibleWhile(model->textView));
   const View frame = column(header(model, text), body.expand())
