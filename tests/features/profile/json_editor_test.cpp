@@ -8,12 +8,12 @@
 namespace vesk {
 namespace {
 
-QString manyOutbounds(int count) {
+Json manyOutbounds(int count) {
   Json outbounds = Json::array();
   for (int at = 0; at < count; ++at) {
     outbounds.push_back({{"type", "vless"}, {"tag", "node-" + std::to_string(at)}, {"server_port", 443}});
   }
-  return QString::fromUtf8(encodeJson({{"outbounds", outbounds}, {"endpoints", Json::array()}}));
+  return {{"outbounds", outbounds}, {"endpoints", Json::array()}};
 }
 
 qsizetype builtRows(const QWidget& root) {

@@ -111,10 +111,9 @@ View textView(const Model& model, const State<QString>& text) {
 
 }  // namespace
 
-JsonEditor jsonEditor(Container& container, const QString& content,
-                      std::function<void(const Json&)> onChanged) {
-  const auto model = std::make_shared<JsonEditorModel>(container.get(clockProvider),
-                                                       parseJson(content.toUtf8()), std::move(onChanged));
+JsonEditor jsonEditor(Container& container, Json value, std::function<void(const Json&)> onChanged) {
+  const auto model =
+      std::make_shared<JsonEditorModel>(container.get(clockProvider), std::move(value), std::move(onChanged));
   // The text view is filled as it is chosen: a configuration of thousands of nodes is megabytes of text,
   // and laying it out for a view nobody looks at held up the opening of the editor.
   const State<QString> text;

@@ -13,7 +13,6 @@ struct JsonEditor {
   std::function<void()> flush;
 };
 
-JsonEditor jsonEditor(Container& container, const QString& content,
-                      std::function<void(const Json&)> onChanged);
+JsonEditor jsonEditor(Container& container, Json value, std::function<void(const Json&)> onChanged);
 
 }  // namespace vesk

@@ -95,7 +95,8 @@ View trafficRows(const ProfileEntity& profile) {
 
 View contentEditor(Container& container, const Notifier& notifier, const QString& content,
                    std::function<void()>& flush) {
-  if (!tryParseJson(content.toUtf8())) {
+  std::optional<Json> parsed = tryParseJson(content.toUtf8());
+  if (!parsed) {
     const State<QString> plain(content);
     return editor(plain, {.minLines = 12,
                           .maxLines = 1 << 20,
@@ -103,7 +104,7 @@ View contentEditor(Container& container, const Notifier& notifier, const QString
         .padding(8)
         .named("plainContent");
   }
-  JsonEditor jsonView = jsonEditor(container, content, [notifier](const Json& value) {
+  JsonEditor jsonView = jsonEditor(container, std::move(*parsed), [notifier](const Json& value) {
     notifier->setContent(QString::fromUtf8(encodeJson(value, 2)));
   });
   flush = jsonView.flush;
