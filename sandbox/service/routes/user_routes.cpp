@@ -39,7 +39,9 @@ Response userInfo(ServiceState& state, const Request& request) {
               {"invited_by", textOrNull(account.invitedBy)},
               {"invited_count", account.invitees.size()},
               {"bonus_days", account.bonusDays},
-              {"balance_usdt", account.balanceUsdt}};
+              {"balance_usdt", account.balanceUsdt},
+              {"kestrin_uuid", account.subscriptionId},
+              {"subscription_url", state.webOrigin + "/sub/" + account.subscriptionId}};
   if (account.isPaid()) record.update(cycleOf(account));
   return jsonResponse(record);
 }
