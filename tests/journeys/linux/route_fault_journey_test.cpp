@@ -360,6 +360,8 @@ const QList<Route> kRoutes{
      }},
     {"POST", "/api/auth/register", "the sign-up form", Page::authGate,
      [](RouteFaultJourney& t) -> Task<Outcome> {
+       // The email is bound to the device's own account, which the start registers in the background.
+       EXPECT_TRUE(eventually([&] { return t.get(sessionProvider).isLoggedIn(); }));
        const QString email = freshEmail();
        co_await t.get(signInProvider).sendVerifyCode(email);
        const QString code = t.app().service.mailedCode(email);
@@ -370,6 +372,8 @@ const QList<Route> kRoutes{
      "the account page's e-mail binding",
      Page::account,
      [](RouteFaultJourney& t) -> Task<Outcome> {
+       // The email is bound to the device's own account, which the start registers in the background.
+       EXPECT_TRUE(eventually([&] { return t.get(sessionProvider).isLoggedIn(); }));
        const QString email = freshEmail();
        co_await t.get(signInProvider).sendVerifyCode(email);
        const QString code = t.app().service.mailedCode(email);
