@@ -273,6 +273,14 @@ Task<Outcome> report(RouteFaultJourney& t, QStringList blocked, QStringList reac
   co_return kUntold;
 }
 
+// A fresh download of a new release, from its signed manifest to the installer's start.
+Task<Outcome> downloadUpdate(RouteFaultJourney& t) {
+  QDir(t.app()->directories.tempDir.filePath("vesk_update")).removeRecursively();
+  t.service().state()->publishRelease("1.6.47");
+  co_return done(co_await t.get(windowsUpdateServiceProvider).downloadAndInstall("1.6.47", {}, {}) ==
+                 WindowsUpdateOutcome::installed);
+}
+
 Task<QString> newCoinOrder(RouteFaultJourney& t) {
   const ServiceResult placed =
       co_await t.get(ordersProvider).createOrder({.planId = 5, .chain = "trc20", .token = "usdt"});
@@ -326,20 +334,8 @@ const QList<Route> kRoutes{
        co_await t.get(upgraderProvider).check();
        co_return kUntold;
      }},
-    {"GET", "/vesk-latest.exe.txt", "the update download", Page::about,
-     [](RouteFaultJourney& t) -> Task<Outcome> {
-       QDir(t.app()->directories.tempDir.filePath("vesk_update")).removeRecursively();
-       t.service().state()->publishRelease("1.6.47");
-       co_return done(co_await t.get(windowsUpdateServiceProvider).downloadAndInstall("1.6.47", {}, {}) ==
-                      WindowsUpdateOutcome::installed);
-     }},
-    {"GET", "/vesk-latest.exe", "the update download", Page::about,
-     [](RouteFaultJourney& t) -> Task<Outcome> {
-       QDir(t.app()->directories.tempDir.filePath("vesk_update")).removeRecursively();
-       t.service().state()->publishRelease("1.6.47");
-       co_return done(co_await t.get(windowsUpdateServiceProvider).downloadAndInstall("1.6.47", {}, {}) ==
-                      WindowsUpdateOutcome::installed);
-     }},
+    {"GET", "/vesk-latest.exe.txt", "the update download", Page::about, downloadUpdate},
+    {"GET", "/vesk-latest.exe", "the update download", Page::about, downloadUpdate},
 
     // Signing in and the account's keys.
     {"POST", "/api/auth/device-register", "a start without a session", Page::authGate,
