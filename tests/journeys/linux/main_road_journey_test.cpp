@@ -1,6 +1,5 @@
 // The main road's failures on Linux: a wrong password, a service that is down and a core that hangs each
 // say so and leave the client usable; and a busy gate ignores Enter.
-#include "features/profile/notifier/profiles_update_notifier.h"
 #include "sandbox/service/service.h"
 #include "support/main_road_fixture.h"
 
@@ -41,13 +40,11 @@ TEST_F(MainRoadJourney, EnterWhileTheGateIsBusySpendsTheCodeOnlyOnce) {
 TEST_F(MainRoadJourney, ACoreThatHangsIsGivenUpAfterTenSecondsAndTheButtonStillWorks) {
   logIn(sandbox::kDemoPassword);
   user.waitFor("home_connection_button");
-  // The sign-in brings the account's VIP subscription.
-  ASSERT_TRUE(eventually(
-      [&] { return app.get(foregroundProfilesUpdateNotifierProvider).state().get().has_value(); }));
   ASSERT_TRUE(app.hasProfile());
   app->core.hang("Start");
   user.press("home_connection_button");
   ASSERT_TRUE(user.comesToSee(serviceText("vpnConnecting")));
+  ASSERT_TRUE(app->core.sees("Start"));  // Sooner, the jump would give up a start that had not begun.
   app->clock.advance(10s);
   EXPECT_TRUE(user.comesToSee(serviceText("connTimeout")));
   EXPECT_TRUE(seesDisconnected());
