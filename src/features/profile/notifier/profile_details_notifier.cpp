@@ -44,12 +44,10 @@ Task<QString> ProfileDetailsNotifier::contentOf(QString id) {
     const auto raw = co_await profiles.getRawConfig(id);
     content = raw ? *raw : QString();
   }
-  try {
-    co_return reduceProfileContent(content);
-  } catch (const std::exception&) {
-    loggy.error("Error parsing profile-content JSON", std::current_exception());
-    co_return content;
-  }
+  const auto reduced = co_await settled(m_reducing.run([content] { return reduceProfileContent(content); }));
+  if (reduced) co_return *reduced;
+  loggy.error("Error parsing profile-content JSON", reduced.error());
+  co_return content;
 }
 
 void ProfileDetailsNotifier::edit(const std::function<void(ProfileDetailsState&)>& change) {

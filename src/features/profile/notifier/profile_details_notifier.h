@@ -4,6 +4,7 @@
 #include "base/async_value.h"
 #include "base/container.h"
 #include "base/observable.h"
+#include "base/worker.h"
 #include "features/profile/model/profile_entity.h"
 
 namespace vesk {
@@ -37,6 +38,7 @@ private:
 
   Container& m_container;
   State<AsyncValue<ProfileDetailsState>> m_state;
+  Worker m_reducing;  // Thousands of nodes take tens of milliseconds to go through.
 };
 
 }  // namespace vesk
