@@ -1,6 +1,7 @@
 #include "base/post.h"
 
 #include <QCoreApplication>
+#include <chrono>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -10,9 +11,12 @@
 namespace vesk {
 namespace {
 
-// After so many jobs the event loop gets a turn, so that a flood from another thread cannot freeze the
-// window.
+// After so many jobs, or once its jobs have taken so long, the event loop gets a turn: neither a flood from
+// another thread nor a few long jobs in a row may keep the window from its timers and input.
 constexpr int kJobsPerTurn = 4096;
+constexpr auto kLongestTurn = std::chrono::milliseconds(8);
+
+void runTurn();
 
 struct Job {
   Lifetime owner;
@@ -44,7 +48,7 @@ public:
 private:
   void wake() {
     if (m_awake || !QCoreApplication::instance()) return;
-    m_awake = QMetaObject::invokeMethod(QCoreApplication::instance(), runPosted, Qt::QueuedConnection);
+    m_awake = QMetaObject::invokeMethod(QCoreApplication::instance(), runTurn, Qt::QueuedConnection);
   }
 
   std::mutex m_mutex;
@@ -58,6 +62,20 @@ JobQueue& queue() {
   return *jobs;
 }
 
+void runJobs(std::optional<std::chrono::steady_clock::time_point> until) {
+  for (int count = 0; count < kJobsPerTurn; ++count) {
+    const auto job = queue().take();
+    if (!job) break;
+    runCallback(job->owner, job->run);
+    if (until && std::chrono::steady_clock::now() >= *until) break;
+  }
+  queue().endTurn();
+}
+
+void runTurn() {
+  runJobs(std::chrono::steady_clock::now() + kLongestTurn);
+}
+
 }  // namespace
 
 void post(Lifetime owner, std::function<void()> job) {
@@ -65,12 +83,7 @@ void post(Lifetime owner, std::function<void()> job) {
 }
 
 void runPosted() {
-  for (int count = 0; count < kJobsPerTurn; ++count) {
-    const auto job = queue().take();
-    if (!job) break;
-    runCallback(job->owner, job->run);
-  }
-  queue().endTurn();
+  runJobs(std::nullopt);
 }
 
 }  // namespace vesk
