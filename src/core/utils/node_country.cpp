@@ -16,9 +16,10 @@ const QHash<QString, QString> kCountryNameByCc{
     {"id", "印尼"},     {"lt", "立陶宛"}, {"it", "意大利"},
 };
 
-bool containsAny(const QString& name, std::initializer_list<const char*> words) {
+// The words are lower case. Node lists run to thousands of names, so nothing here converts them anew.
+bool containsAny(const QString& name, std::initializer_list<QStringView> words) {
   const QString lowered = name.toLower();
-  return std::ranges::any_of(words, [&](const char* word) { return lowered.contains(word); });
+  return std::ranges::any_of(words, [&](QStringView word) { return lowered.contains(word); });
 }
 
 QString ccFromFlag(const QString& name) {
@@ -35,9 +36,9 @@ QString extractCountry(const QString& name) {
   static const QRegularExpression leadingIdeographs(R"(^[\p{So}\p{Cn}\s]*([一-鿿]+))",
                                                     QRegularExpression::UseUnicodePropertiesOption);
   if (const auto match = leadingIdeographs.match(name); match.hasMatch()) return match.captured(1);
-  for (const char* country :
-       {"日本", "新加坡", "香港", "台湾", "美国", "韩国", "英国", "德国", "法国", "澳大利亚"}) {
-    if (name.contains(country)) return country;
+  for (const QStringView country :
+       {u"日本", u"新加坡", u"香港", u"台湾", u"美国", u"韩国", u"英国", u"德国", u"法国", u"澳大利亚"}) {
+    if (name.contains(country)) return country.toString();
   }
   return "其他";
 }
@@ -60,29 +61,36 @@ QString countryLabelOf(const QString& cc) {
 }
 
 QString countryCodeOfLabel(const QString& label) {
-  return kCountryNameByCc.key(label);
+  static const QHash<QString, QString> ccByLabel = [] {
+    QHash<QString, QString> inverse;
+    for (auto entry = kCountryNameByCc.begin(); entry != kCountryNameByCc.end(); ++entry)
+      inverse.insert(entry.value(), entry.key());
+    return inverse;
+  }();
+  return ccByLabel.value(label);
 }
 
 bool isIpv6OnlyNodeName(const QString& name) {
   static const QRegularExpression code(R"((?:^|[^a-zA-Z0-9])n\d{1,3}v6(?:-\d+)?(?=$|[^a-zA-Z0-9]))",
                                        QRegularExpression::CaseInsensitiveOption);
-  return name.contains(code) || containsAny(name, {"ipv6"});
+  return name.contains(code) || containsAny(name, {u"ipv6"});
 }
 
 bool isFreeNodeName(const QString& name) {
-  return containsAny(name, {"免费", "保底", "共享", "体验", "free", "shared"});
+  return containsAny(name, {u"免费", u"保底", u"共享", u"体验", u"free", u"shared"});
 }
 
 bool isSvipNodeName(const QString& name) {
   return !isFreeNodeName(name) &&
-         containsAny(name, {"尊享", "臻选", "家宽", "svip", "residential", "premium"});
+         containsAny(name, {u"尊享", u"臻选", u"家宽", u"svip", u"residential", u"premium"});
 }
 
 bool isResidentialNodeName(const QString& name) {
   static const QRegularExpression kResidentialNumRe(R"([nN](\d{1,3})(?!\d))");
   constexpr std::array kResidentialCodes{51, 52, 53, 75, 86, 88, 102, 103};
 
-  if (containsAny(name, {"hkt", "hgc", "hkbn", "hinet", "vnpt", "residential", "家宽", "住宅"})) return true;
+  if (containsAny(name, {u"hkt", u"hgc", u"hkbn", u"hinet", u"vnpt", u"residential", u"家宽", u"住宅"}))
+    return true;
   if (isFreeNodeName(name)) return false;
   int lastCode = 0;
   for (const auto& match : kResidentialNumRe.globalMatch(name.section('|', 0, 0)))

@@ -96,9 +96,11 @@ QList<PlatformNode> joinWithProfile(const QList<PlatformNode>& catalogue,
     PlatformNode own = PlatformNode::fromOutbound(outbound);
     if (const auto listed = index.find(own)) {
       nodes[*listed].tags.append(outbound.tag);
+    } else if (const auto named = others.find(own.name); named != others.end()) {
+      own.tags = named->tags + own.tags;
+      *named = std::move(own);
     } else {
-      own.tags = others.value(own.name).tags + own.tags;
-      others.insert(own.name, own);
+      others.insert(own.name, std::move(own));
     }
   }
 
