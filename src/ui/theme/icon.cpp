@@ -5,11 +5,29 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QResource>
+#include <array>
 
 namespace vesk {
 namespace {
 
 constexpr double kEm = 512;
+
+// Each is opened once, in place: the first frame alone draws dozens of icons. They are never destroyed, as
+// the toolkit's font engines may be gone by the time that statics are.
+const QRawFont& iconFont(bool round) {
+  static std::array<const QRawFont*, 2> fonts{};
+  const QRawFont*& font = fonts[round ? 1 : 0];
+  if (!font) {
+    const QResource file(assetPath(round ? "icons/round.otf" : "icons/outlined.otf"));
+    const QByteArray data =
+        file.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), qsizetype(file.size()))
+            : file.uncompressedData();
+    font = new QRawFont(data, kEm, QFont::PreferNoHinting);
+  }
+  return *font;
+}
 
 // Outlines are sharp at any scale, and need no font of the system's.
 QPainterPath outlineOf(Icon icon) {
@@ -17,9 +35,9 @@ QPainterPath outlineOf(Icon icon) {
   const bool round = icon.roundGlyph != 0;
   QPainterPath& outline = outlines[round ? icon.roundGlyph : -icon.outlinedGlyph];
   if (outline.isEmpty()) {
-    const QRawFont font(assetPath(round ? "icons/round.otf" : "icons/outlined.otf"), kEm,
-                        QFont::PreferNoHinting);
-    outline = font.pathForGlyph(round ? icon.roundGlyph : icon.outlinedGlyph).translated(-kEm / 2, kEm / 2);
+    outline = iconFont(round)
+                  .pathForGlyph(round ? icon.roundGlyph : icon.outlinedGlyph)
+                  .translated(-kEm / 2, kEm / 2);
     outline.setFillRule(Qt::WindingFill);
   }
   return outline;
