@@ -14,7 +14,14 @@ public:
   std::optional<OutboundGroup> load() const;  // Without delays, which would be stale.
 
 private:
+  struct Saved {
+    OutboundGroup group;
+    Json text;
+  };
+
   PreferenceStore& m_store;
+  // The core sends the same group again and again; one of thousands of nodes takes long to encode.
+  mutable std::optional<Saved> m_saved;
 };
 
 }  // namespace vesk
