@@ -6,7 +6,7 @@ CallQueue::CallQueue()
     : m_thread([this] {
         void* tag = nullptr;
         bool ok = false;
-        while (m_queue.Next(&tag, &ok)) static_cast<CallStep*>(tag)->ended(ok);
+        while (m_queue.Next(&tag, &ok)) static_cast<CallStep*>(tag)->done(ok);
       }) {}
 
 CallQueue::~CallQueue() {

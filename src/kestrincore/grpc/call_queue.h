@@ -11,7 +11,7 @@ namespace vesk {
 // with whether it went through.
 class CallStep {
 public:
-  virtual void ended(bool ok) = 0;
+  virtual void done(bool ok) = 0;
 
 protected:
   ~CallStep() = default;

@@ -75,7 +75,7 @@ public:
     return task;
   }
 
-  void ended(bool /*ok: always true for a call's end*/) override {
+  void done(bool /*ok: always true for a call's end*/) override {
     post({}, [this] {
       const std::unique_ptr<UnaryCall> ended(this);
       if (!m_status.ok()) return m_answer.completeError(m_common.errorOf(m_status));
@@ -101,10 +101,12 @@ Task<Decoded<Response>> callUnary(const std::shared_ptr<CoreChannel>& channel, c
 
 using CoreStub = kcore::Core::Stub;
 
+template <class Response>
+using StreamReader = std::unique_ptr<grpc::ClientAsyncReader<Response>>;
+
 template <class Request, class Response>
-using StreamMethod = std::unique_ptr<grpc::ClientAsyncReader<Response>> (CoreStub::*)(grpc::ClientContext*,
-                                                                                      const Request&,
-                                                                                      grpc::CompletionQueue*);
+using StreamMethod = StreamReader<Response> (CoreStub::*)(grpc::ClientContext*, const Request&,
+                                                          grpc::CompletionQueue*);
 
 // One operation is under way at a time: the start, then each read, then, once a read finds the end, the
 // status.
@@ -118,7 +120,7 @@ public:
     m_reader->StartCall(this);
   }
 
-  void ended(bool ok) override {
+  void done(bool ok) override {
     if (m_step == Step::finishing) return close();
     if (m_step == Step::reading && ok) post({}, [this, value = decode(m_message)] { m_sink.add(value); });
     if (ok) {
@@ -146,7 +148,7 @@ private:
   grpc::Status m_status;
   Sink<Decoded<Response>> m_sink;
   Step m_step = Step::starting;
-  std::unique_ptr<grpc::ClientAsyncReader<Response>> m_reader;
+  StreamReader<Response> m_reader;
 };
 
 template <class Request, class Response>
