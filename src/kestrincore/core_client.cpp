@@ -16,6 +16,9 @@ std::shared_ptr<grpc::Channel> openChannel(int port) {
   // back.
   arguments.SetInt(GRPC_ARG_USE_LOCAL_SUBCHANNEL_POOL, 1);
   arguments.SetInt(GRPC_ARG_MAX_RECONNECT_BACKOFF_MS, 1000);
+  // Probing the bandwidth answers each message of a stream with a ping and sets timers for the next one, so
+  // a stream that ticks would wake the process a few times more every second. The loopback needs no probe.
+  arguments.SetInt(GRPC_ARG_HTTP2_BDP_PROBE, 0);
   arguments.SetMaxReceiveMessageSize(-1);
   return grpc::CreateCustomChannel("ipv4:127.0.0.1:" + std::to_string(port),
                                    grpc::InsecureChannelCredentials(), arguments);
