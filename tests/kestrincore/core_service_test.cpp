@@ -218,5 +218,27 @@ TEST_F(CoreService, ACallEndsAtItsDeadlineOrWithItsCaller) {
   EXPECT_EQ(codeOf(recovery), GrpcCode::cancelled);
 }
 
+TEST_F(CoreService, AClientMayGoWithCallsInFlight) {
+  // The last call to end lets go of the channel, which then stops the thread of its calls.
+  std::optional<Owner> owner(std::in_place);
+  std::optional<CoreClient> client(std::in_place, &*owner, app.core.location.port,
+                                   CoreGrpcAuth::loadOrCreateToken(app.directories.baseDir.path()));
+  QStringList heard;
+  client->coreInfoListener().listen(
+      watching, [&](const CoreInfoResponse&) { heard.append("info"); },
+      [&](const ErrorPtr& error) { heard.append(asGrpcError(error).value().detail()); },
+      [&] { heard.append("end"); });
+  app.core.hang("Stop");
+  const Task<CoreInfoResponse> stop = client->stop();
+  ASSERT_TRUE(app.core.sees("Stop") && app.core.sees("CoreInfoListener"));
+
+  client.reset();
+  owner.reset();
+  EXPECT_EQ(asGrpcError(await(settled(stop)).error()).value().code(), GrpcCode::cancelled);
+  app.core.endStreams("CoreInfoListener", GrpcCode::unavailable, "gone");
+  ASSERT_TRUE(eventually([&] { return heard.endsWith("end"); }));
+  EXPECT_EQ(heard.mid(heard.size() - 2), QStringList({"gone", "end"}));
+}
+
 }  // namespace
 }  // namespace vesk
