@@ -75,11 +75,14 @@ public:
     return task;
   }
 
+  // A reply is decoded here: one of thousands of nodes would take the UI thread milliseconds.
   void done(bool /*ok: always true for a call's end*/) override {
-    post({}, [this] {
+    std::optional<Decoded<Response>> reply;
+    if (m_status.ok()) reply = decode(m_response);
+    post({}, [this, reply = std::move(reply)] {
       const std::unique_ptr<UnaryCall> ended(this);
-      if (!m_status.ok()) return m_answer.completeError(m_common.errorOf(m_status));
-      m_answer.complete(decode(m_response));
+      if (!reply) return m_answer.completeError(m_common.errorOf(m_status));
+      m_answer.complete(*reply);
     });
   }
 
