@@ -23,10 +23,18 @@ struct ShadowLook {
   bool operator==(const ShadowLook&) const = default;
 };
 
+// The most that the kept images take, and the most that one of them may.
+constexpr qsizetype kKeptBytes = 1 << 20;
+constexpr qsizetype kLargestKept = kKeptBytes / 3;
+
+bool isKeptSize(const ShadowLook& look) {
+  const QSizeF pixels = QSizeF(look.size) * look.pixelRatio;
+  return pixels.width() * pixels.height() * 4 <= kLargestKept;
+}
+
 // A shadow is painted again whenever its caster changes, and at each frame of whatever moves above it, in
 // many faint layers: each look is drawn once, and kept while it is one of the last few.
 const QImage& shadowImage(const Decoration& decoration, const ShadowLook& look) {
-  constexpr size_t kKept = 16;
   static std::list<std::pair<ShadowLook, QImage>> kept;
   const auto found = std::ranges::find(kept, look, &std::pair<ShadowLook, QImage>::first);
   if (found != kept.end()) {
@@ -44,7 +52,11 @@ const QImage& shadowImage(const Decoration& decoration, const ShadowLook& look) 
                          QRectF(QPointF(), QSizeF(look.size)).adjusted(reach, reach, -reach, -reach));
   painter.end();
   kept.emplace_front(look, std::move(image));
-  if (kept.size() > kKept) kept.pop_back();
+  qsizetype bytes = 0;
+  for (auto held = kept.begin(); held != kept.end();) {
+    bytes += held->second.sizeInBytes();
+    held = bytes > kKeptBytes ? kept.erase(held) : std::next(held);
+  }
   return kept.front().second;
 }
 
@@ -71,12 +83,7 @@ protected:
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setLayoutDirection(m_caster->layoutDirection());
-    // A fading shadow would take a new look at each frame, and layers under an opacity add up otherwise.
     const double opacity = m_caster->inheritedOpacity();
-    if (opacity < 1 || !isPixelAligned(painter)) {
-      painter.setOpacity(opacity);
-      return decoration.paintShadow(painter, rect().adjusted(reach, reach, -reach, -reach));
-    }
     const ShadowLook look{.size = size(),
                           .pixelRatio = devicePixelRatioF(),
                           .color = decoration.shadow->color.resolve().rgba(),
@@ -87,6 +94,11 @@ protected:
                           .topStartRadius = decoration.topStartRadius,
                           .topEndRadius = decoration.topEndRadius,
                           .rightToLeft = m_caster->layoutDirection() == Qt::RightToLeft};
+    // A fading shadow would take a new look at each frame, and layers under an opacity add up otherwise.
+    if (opacity < 1 || !isPixelAligned(painter) || !isKeptSize(look)) {
+      painter.setOpacity(opacity);
+      return decoration.paintShadow(painter, rect().adjusted(reach, reach, -reach, -reach));
+    }
     painter.drawImage(QPointF(), shadowImage(decoration, look));
   }
 
