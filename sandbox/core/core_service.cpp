@@ -1,5 +1,6 @@
 #include "sandbox/core/backstage.h"
 #include "sandbox/core/fetch.h"
+#include "sandbox/core/served_call.h"
 #include "sandbox/core/services.h"
 
 #include <hello.grpc.pb.h>
@@ -117,8 +118,9 @@ public:
                        {"method", in->method()},
                        {"url", in->url()},
                        {"timeoutMs", in->timeout_ms()}};
+    const ServedCall served(m_outlets, "RecoverControl");
     const auto promise = std::make_shared<std::promise<Fetched>>();
-    Status sent = unary(call, "RecoverControl", request, out, [&](Engine&) {
+    Status sent = untimed(call, "RecoverControl", request, out, [&](Engine&) {
       fetchThrough(nodeOfLink(qt(in->node_uri())), *in, m_backstage.owner(),
                    [promise](const Fetched& answer) { promise->set_value(answer); });
     });
@@ -159,6 +161,13 @@ private:
   template <class Response>
   Status unary(Call* call, const char* method, const Json& request, Response* response,
                const std::function<void(Engine&)>& work) {
+    const ServedCall served(m_outlets, method);
+    return untimed(call, method, request, response, work);
+  }
+
+  template <class Response>
+  Status untimed(Call* call, const char* method, const Json& request, Response* response,
+                 const std::function<void(Engine&)>& work) {
     if (const auto fault = m_backstage.admit(*call, method, request)) {
       return fault->kind == Fault::Kind::refuse ? refuse(*response, *fault) : statusOf(*fault);
     }
@@ -200,6 +209,7 @@ public:
   explicit HelloService(Backstage& backstage) : m_backstage(backstage) {}
 
   Status SayHello(Call* call, const hello::HelloRequest* in, hello::HelloResponse* out) override {
+    const ServedCall served(m_backstage.outlets, "SayHello");
     if (const auto fault = m_backstage.admit(*call, "SayHello", {{"name", in->name()}}))
       return statusOf(*fault);
     out->set_message("Hello, " + in->name());

@@ -1,5 +1,6 @@
 // The library's one export. One process may hold several cores, one for each listen address.
 #include "sandbox/core/backstage.h"
+#include "sandbox/core/served_call.h"
 #include "sandbox/core/services.h"
 
 #include <grpcpp/impl/service_type.h>
@@ -55,6 +56,7 @@ extern "C" Q_DECL_EXPORT const char* setup(const char* baseDir, const char* work
                                            long long statusPort, unsigned char debug) {
   using namespace vesk::sandbox;
   static std::string failure;
+  const auto arrived = ServedCall::Clock::now();
   try {
     if (mode != kServe && mode != kShutDown) throw Refusal("unsupported mode");
     servers().erase(listen);
@@ -62,6 +64,7 @@ extern "C" Q_DECL_EXPORT const char* setup(const char* baseDir, const char* work
     if (*secret == '\0') throw Refusal("the secret is empty");
 
     auto server = std::make_unique<CoreServer>(workingDir, listen, secret);
+    const ServedCall served(server->outlets(), "setup", arrived);
     server->outlets().journal("setup", {{"baseDir", baseDir},
                                         {"workingDir", workingDir},
                                         {"tempDir", tempDir},

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QTcpSocket>
+#include <thread>
 
 #include "base/files.h"
 #include "core/preferences/general_preferences.h"
@@ -85,6 +86,25 @@ TEST_F(CoreService, ASecondSetupReplacesTheListenersAndSparesACallInFlight) {
 
   app.core.clearFaults();
   EXPECT_TRUE(await(starting));
+}
+
+TEST_F(CoreService, TheCoreJournalsTheTimeItSpentServingEachCallButNotItsStreams) {
+  app.core.hang("Start");
+  const auto starting = app.start();
+  ASSERT_TRUE(app.core.sees("Start"));
+  std::this_thread::sleep_for(300ms);
+  app.core.clearFaults();
+  ASSERT_TRUE(await(starting));
+
+  std::map<std::string, std::vector<double>> served;
+  for (const Json& entry : app.core.journal("served"))
+    served[entry.at("method").get<std::string>()].push_back(entry.at("ms").get<double>());
+  EXPECT_EQ(served["setup"].size(), 1);
+  EXPECT_EQ(served["ChangeKestrinSettings"].size(), app.core.journal("ChangeKestrinSettings").size());
+  ASSERT_EQ(served["Start"].size(), 1);
+  EXPECT_GE(served["Start"][0], 300) << "the hold in the handler counts";
+  EXPECT_LT(served["ChangeKestrinSettings"][0], 300);
+  EXPECT_FALSE(served.contains("CoreInfoListener"));
 }
 
 TEST_F(CoreService, ARefusedStartIsAMissingPermissionOnlyWhenThatIsWhatTheCoreSays) {

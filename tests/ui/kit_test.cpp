@@ -15,6 +15,43 @@ Task<std::optional<int>> ask(KitWindow& window, int answer, std::optional<Close<
   });
 }
 
+// The largest difference between two pictures of one size, in any channel of any pixel.
+int largestDifference(const QImage& one, const QImage& other) {
+  int largest = 0;
+  for (int y = 0; y < one.height(); ++y) {
+    for (int x = 0; x < one.width(); ++x) {
+      const QRgb a = one.pixel(x, y);
+      const QRgb b = other.pixel(x, y);
+      largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                          std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+    }
+  }
+  return largest;
+}
+
+TEST(KitPaint, AShadowKeptForItsLookLandsWhereItsLayersWouldAndFollowsAChange) {
+  const State<bool> deep;
+  const State<double> opacity(1);
+  const View card = stack().size(80).round().background(colors::white).opacity(opacity).shadow([deep] {
+    return deep.get() ? Shadow{colors::black.opacity(0.4), 12, 8}
+                      : Shadow{colors::primary.opacity(0.35), 18, 6};
+  });
+  const KitWindow window(center(card), {240, 240});
+  const auto shot = [&] {
+    settleViews();
+    return window.root->grab().toImage();
+  };
+  const QImage kept = shot();
+  opacity.set(0.999);
+  // Layers blended onto nothing and then onto the window round a little differently.
+  EXPECT_LE(largestDifference(shot(), kept), 4) << "as drawn layer by layer onto the window";
+  opacity.set(1);
+  deep.set(true);
+  EXPECT_GT(largestDifference(shot(), kept), 20);
+  deep.set(false);
+  EXPECT_EQ(shot(), kept);
+}
+
 TEST(KitLayout, WrappedTextPushesItsNeighboursAtAnyDepthAndMirrors) {
   const View label = text(kLong);
   const View button = textButton("Remove", [] {});

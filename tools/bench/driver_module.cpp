@@ -6,8 +6,10 @@
 //   idle       disconnected on the home page, counts the frames of the start, then those of 10 s:
 //              "start frames N", "idle frames N"
 //   connected  connects: "connected"; hides the window: "hidden"; then waits to be ended
-//   connect    presses the connection button seven times, disconnecting in between: "connect MS" for
-//              the press to the first frame that shows the connection up; then "done"
+//   connect    presses the connection button seven times, disconnecting in between: "connect MS whole
+//              MS core MS" for the press to the first frame that shows the connection up, less the time
+//              the core spent serving calls until the connection was up; then that whole, and the core's
+//              part; then "done"
 //   rounds     connects, hides and shows the window, visits every page and disconnects,
 //              VESK_BENCH_ROUNDS times (1,000): "round N rss KIB threads N descriptors N" at the
 //              tenth of them and at the last
@@ -26,6 +28,7 @@
 #include "app/bootstrap.h"
 #include "app/module/module.h"
 #include "core/model/environment.h"
+#include "core_time.h"
 #include "event_counter.h"
 #include "features/app_update/data/windows_update_service.h"
 #include "features/auth/data/account_events.h"
@@ -174,13 +177,19 @@ Task<void> timeConnects(Container& container) {
   co_await settledStart(container);
   ConnectionNotifier& connection = container.get(connectionNotifierProvider);
   for (int run = 0; run < 7; ++run) {
+    const CoreTime core(container);
     const auto pressed = std::chrono::steady_clock::now();
     click("home_connection_button");
     co_await waitFor(connection, ConnectionStatus::Kind::connected);
+    const auto up = std::chrono::steady_clock::now();
     const NextFrame frame;
     co_await frame.drawn();
-    const auto shown = std::chrono::steady_clock::now();
-    note(QString("connect %1").arg(std::chrono::duration<double, std::milli>(shown - pressed).count()));
+    const double whole =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - pressed).count();
+    // What the core serves once the connection is up, as the groups it lists, is not what the frame waits
+    // for. The status may come before the start's answer, whose time is journalled only with that answer.
+    const double inCore = core.msBetween(pressed, up);
+    note(QString("connect %1 whole %2 core %3").arg(whole - inCore).arg(whole).arg(inCore));
     co_await connection.toggleConnection();
     co_await waitFor(connection, ConnectionStatus::Kind::disconnected);
     co_await container.get(clockProvider).delay(seconds(1));

@@ -172,13 +172,14 @@ done
 step "Frames in 10 s: ${frames[*]}; what was painted is in $bench/journal"
 figure idle_repaints "$(median "${frames[@]}")"
 
-# The sandbox core starts in a few milliseconds and is not taken off: the figure is the whole press-to-frame.
+# What the core spent serving the calls of a connect is taken off: the figure is the client's part of it.
 step "Timing connects from the press of the button"
 drive connect
 wait_line "$bench/journal" '^done' 120 "$driver" >/dev/null
 wait "$driver" || true
-mapfile -t connects < <(sed -n 's/^connect //p' "$bench/journal")
-step "Press to connected on screen: ${connects[*]} ms"
+mapfile -t connects < <(sed -n 's/^connect \([^ ]*\) .*/\1/p' "$bench/journal")
+step "Press to connected on screen, less the core's time: ${connects[*]} ms"
+step "Whole, with the core's part: $(sed -n 's/^connect [^ ]* whole \([^ ]*\) core \(.*\)/\1 (core \2)/p' "$bench/journal" | paste -sd' ') ms"
 figure connect_overhead_ratio "$(ratio "$(median "${connects[@]}")" "$bare_start")"
 
 rounds=${VESK_BENCH_ROUNDS:-1000}

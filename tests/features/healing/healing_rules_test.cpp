@@ -64,6 +64,24 @@ TEST(IspLineFilter, HidesOtherOperatorsLinesWhereverTheyAreNamed) {
   }
 }
 
+TEST(IspLineFilter, WaitsForTheOperatorOnlyWhenSomeLineIsAnOperatorsOnly) {
+  TestContainer app;
+  IspLineFilter& filter = app.get(ispLineFilterProvider);
+  const Completer<NetIsp> lookup;
+  const QString plain = app.path("plain.json");
+  const QString lined = app.path("lined.json");
+  replaceFile(plain, R"({"outbounds":[{"tag":"a"},{"tag":"b&isp=tuc"},{"tag":"c&isp=t§hide§"}]})");
+  replaceFile(lined, R"({"outbounds":[{"tag":"t&isp=t"},{"tag":"u&isp=uc"}]})");
+
+  const Task<QString> filtered = filter.apply(lined, lookup.task());
+  // The worker reads the files in turn: once the second is read, so is the first.
+  EXPECT_EQ(await(filter.apply(plain, lookup.task())), plain);
+  EXPECT_FALSE(filtered.isDone());
+  lookup.complete(NetIsp{"mobile", "live"});
+  EXPECT_EQ(await(filtered), app.path("lined.isp.json"));
+  EXPECT_TRUE(readFile(app.path("lined.isp.json")).contains(R"("t&isp=t§hide§")"));
+}
+
 TEST(NodeBlockReporter, TakesNothingButHostsFromLinks) {
   EXPECT_EQ(NodeBlockReporter::extractHostPorts(
                 "vless://id@a.example:8443/?x=1#A\r\nss://p@ss@10.0.0.1#B\n"

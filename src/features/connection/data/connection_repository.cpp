@@ -134,7 +134,7 @@ Task<ConnectionResult> ConnectionRepository::applyConfigOption(ProfileEntity pro
 
 Task<QString> ConnectionRepository::corePath(ProfileEntity profile, Task<NetIsp> network) {
   const QString path = m_container.get(profilePathResolverProvider).file(profile.id);
-  co_return co_await m_container.get(ispLineFilterProvider).apply(path, co_await network);
+  co_return co_await m_container.get(ispLineFilterProvider).apply(path, network);
 }
 
 Task<ConnectionResult> ConnectionRepository::stopAndStart(QString event, Launch launch) {

@@ -37,6 +37,19 @@ Task<std::optional<QString>> fetchIsp(Container& container) {
       .value_or(std::nullopt);
 }
 
+// The configuration, when one of its lines is not hidden yet and not every operator's: else no operator
+// would have anything hidden.
+std::optional<Json> withOperatorLines(const QByteArray& config) {
+  Json document = tryParseJson(config).value_or(Json());
+  if (!field(document, "outbounds").is_array()) return std::nullopt;
+  for (const Json& outbound : document["outbounds"]) {
+    const QString tag = looseField<QString>(outbound, "tag").value_or("");
+    const auto operators = entryIspsFromTag(tag);
+    if (operators && operators->size() < kOperators.size() && !tag.contains(kHiddenMark)) return document;
+  }
+  return std::nullopt;
+}
+
 QString filteredPathOf(const QString& configPath) {
   return (configPath.endsWith(".json") ? configPath.chopped(5) : configPath) + ".isp.json";
 }
@@ -63,31 +76,47 @@ std::optional<QString> NetIsp::parseCache(const QString& stored, DateTime now) {
   return age >= 0s && age <= 30min ? std::optional(parts[0]) : std::nullopt;
 }
 
-Task<QString> IspLineFilter::apply(QString configPath, NetIsp network) {
+Task<QString> IspLineFilter::apply(QString configPath, Task<NetIsp> lookup) {
+  // Read while the operator is being looked up, which need not be waited for when nothing could be hidden.
+  auto document = (co_await settled(m_files.run([=] {
+                    return withOperatorLines(readFile(configPath));
+                  }))).value_or(std::nullopt);
+  if (!document) {
+    lookup.whenDone(this, [this](const Task<NetIsp>& done) {
+      if (const auto network = attempt([&] { return done.result(); })) report(*network, std::nullopt);
+    });
+    co_return configPath;
+  }
+
+  const NetIsp network = co_await lookup;
   const QString filteredPath = filteredPathOf(configPath);
-  const auto filter = [=] {
-    auto filtered = rewrite(readFile(configPath), *network.isp);
+  const auto filter = [=, document = std::move(*document)] {
+    auto filtered = hide(document, *network.isp);
     if (filtered) replaceFile(filteredPath, filtered->config);
     return filtered;
   };
   const auto result =
       network.isp ? (co_await settled(m_files.run(filter))).value_or(std::nullopt) : std::nullopt;
-
-  if (result || !network.isp) {
-    m_container.get(clientEventsProvider)
-        .reportClientEvent({"isp_line_filter",
-                            {{"isp", network.isp.value_or("unknown")},
-                             {"src", network.src},
-                             {"hidden", result ? result->hidden : 0},
-                             {"kept", result ? result->kept : 0}}});
-  }
+  report(network, result);
   co_return result ? filteredPath : configPath;
 }
 
-std::optional<IspLineFilter::Rewritten> IspLineFilter::rewrite(const QByteArray& config, const QString& isp) {
-  Json document = tryParseJson(config).value_or(Json());
-  if (!field(document, "outbounds").is_array()) return std::nullopt;
+void IspLineFilter::report(const NetIsp& network, const std::optional<Rewritten>& result) {
+  if (!result && network.isp) return;
+  m_container.get(clientEventsProvider)
+      .reportClientEvent({"isp_line_filter",
+                          {{"isp", network.isp.value_or("unknown")},
+                           {"src", network.src},
+                           {"hidden", result ? result->hidden : 0},
+                           {"kept", result ? result->kept : 0}}});
+}
 
+std::optional<IspLineFilter::Rewritten> IspLineFilter::rewrite(const QByteArray& config, const QString& isp) {
+  const std::optional<Json> document = withOperatorLines(config);
+  return document ? hide(*document, isp) : std::nullopt;
+}
+
+std::optional<IspLineFilter::Rewritten> IspLineFilter::hide(Json document, const QString& isp) {
   QSet<QString> hidden;
   int kept = 0;
   for (const Json& outbound : document["outbounds"]) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/clock.h"
+#include "base/json.h"
 #include "base/worker.h"
 
 namespace vesk {
@@ -26,13 +27,18 @@ public:
 
   explicit IspLineFilter(Container& container) : m_container(container) {}
 
-  // The file that the core is to start with. What was hidden is reported.
-  Task<QString> apply(QString configPath, NetIsp network);
+  // The file that the core is to start with. What was hidden is reported. When no line of the file is some
+  // operators' only, that is the file itself, without waiting for the lookup, which is reported once it ends.
+  Task<QString> apply(QString configPath, Task<NetIsp> lookup);
 
   // None when nothing is to be hidden.
   static std::optional<Rewritten> rewrite(const QByteArray& config, const QString& isp);
 
 private:
+  // Of a configuration that has outbounds.
+  static std::optional<Rewritten> hide(Json document, const QString& isp);
+  void report(const NetIsp& network, const std::optional<Rewritten>& result);
+
   Container& m_container;
   Worker m_files;
 };
