@@ -100,7 +100,7 @@ QList<PlatformNode> joinWithProfile(const QList<PlatformNode>& catalogue,
       own.tags = named->tags + own.tags;
       *named = std::move(own);
     } else {
-      others.insert(own.name, std::move(own));
+      others.insert(own.name, own);
     }
   }
 
