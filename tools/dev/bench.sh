@@ -108,13 +108,14 @@ wait "$driver" || true
 
 step "Timing starts"
 bare_starts=() client_starts=() offline_starts=()
+# The three take turns, so that a change in the machine's load meets each alike.
 for ((run = 0; run < runs; run++)); do
   bare_starts+=("$(start_ms "$bare")")
   client_starts+=("$(start_ms "$bench/client/Vesk")")
+  fault hang
+  offline_starts+=("$(start_ms "$bench/client/Vesk")")
+  fault none
 done
-fault hang
-for ((run = 0; run < runs; run++)); do offline_starts+=("$(start_ms "$bench/client/Vesk")"); done
-fault none
 bare_start=$(median "${bare_starts[@]}")
 client_start=$(median "${client_starts[@]}")
 offline_start=$(median "${offline_starts[@]}")
