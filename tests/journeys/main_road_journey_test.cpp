@@ -5,6 +5,8 @@
 namespace vesk {
 namespace {
 
+constexpr const char* kSingaporeExit = "127.0.1.5";  // The fifth of the service's nodes.
+
 TEST_F(MainRoadJourney, SignUpConnectBrowseChangeNodeAndDisconnect) {
   ASSERT_TRUE(app.hasProfile());
   // The service is shared under Wine, so each run signs up anew.
@@ -21,8 +23,9 @@ TEST_F(MainRoadJourney, SignUpConnectBrowseChangeNodeAndDisconnect) {
   app->core.reportTraffic(2048, 512 * 1024);
   EXPECT_TRUE(eventually([&] { return user.textOf("connected_download") != before; }));
 
+  // The lowest delay chose one of the two free nodes, whichever answered first: the user takes the other.
   user.press("node_switch");
-  user.press("Singapore Free n2");
+  user.press(first == kSingaporeExit ? "Japan Tokyo Free n1" : "Singapore Free n2");
   EXPECT_TRUE(exitsOtherThan(first));
 
   user.press("tab:home");
