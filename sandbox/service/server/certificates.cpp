@@ -1,5 +1,6 @@
 #include "sandbox/service/server/certificates.h"
 
+#include <openssl/ecdsa.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
@@ -27,6 +28,21 @@ void addExtensions(X509* certificate, X509* issuer, const Extensions& extensions
   }
 }
 
+// Whether both halves of the signature take all 32 bytes. Wine's certificate check refuses one whose half
+// starts with a zero byte, which one signature in about 128 has, so the tests under Wine failed at random.
+bool hasFullLengthSignature(const X509* certificate) {
+  const ASN1_BIT_STRING* signature = nullptr;
+  X509_get0_signature(&signature, nullptr, certificate);
+  const unsigned char* bytes = ASN1_STRING_get0_data(signature);
+  const std::unique_ptr<ECDSA_SIG, decltype(&ECDSA_SIG_free)> parsed(
+      d2i_ECDSA_SIG(nullptr, &bytes, ASN1_STRING_length(signature)), ECDSA_SIG_free);
+  check(bool(parsed));
+  const BIGNUM* r = nullptr;
+  const BIGNUM* s = nullptr;
+  ECDSA_SIG_get0(parsed.get(), &r, &s);
+  return BN_num_bytes(r) == 32 && BN_num_bytes(s) == 32;
+}
+
 // Self-signed when there is no issuer.
 Credentials certify(const QByteArray& name, const Extensions& extensions, const Credentials* issuer) {
   const Credentials made{{EVP_EC_gen("P-256"), EVP_PKEY_free}, {X509_new(), X509_free}};
@@ -43,7 +59,9 @@ Credentials certify(const QByteArray& name, const Extensions& extensions, const 
                              reinterpret_cast<const unsigned char*>(name.constData()), -1, -1, 0);
   X509_set_issuer_name(certificate, X509_get_subject_name(signer.certificate.get()));
   addExtensions(certificate, signer.certificate.get(), extensions);
-  check(X509_sign(certificate, signer.key.get(), EVP_sha256()) > 0);
+  do {
+    check(X509_sign(certificate, signer.key.get(), EVP_sha256()) > 0);
+  } while (!hasFullLengthSignature(certificate));
   return made;
 }
 

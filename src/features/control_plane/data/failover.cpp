@@ -100,9 +100,14 @@ Task<bool> Failover::probeRecoveryRoute(std::optional<Duration> timeout) {
 Task<void> Failover::probeRemaining(std::shared_ptr<Probe> probe) {
   while (!probe->answered.isCompleted() && !probe->remaining.isEmpty()) {
     const QString origin = probe->remaining.takeFirst();
-    const HttpResponse answer = (co_await send("GET", origin, probe->request)).value_or(HttpResponse());
+    const auto sent = co_await send("GET", origin, probe->request);
+    const HttpResponse answer = sent.value_or(HttpResponse());
     const auto version = looseField<QString>(jsonBody(answer), "latest_version");
-    if (answer.status != 200 || !version || version->isEmpty() || probe->answered.isCompleted()) continue;
+    if (probe->answered.isCompleted()) break;
+    if (answer.status != 200 || !version || version->isEmpty()) {
+      loggy.debug("[Probe] ", origin, " → ", sent ? toText(answer.status) : "error: " + toText(sent.error()));
+      continue;
+    }
     m_origins.recordGood(origin);
     probe->answered.complete();
   }
