@@ -9,6 +9,8 @@ namespace {
 
 // Rows just out of sight are built too, so that Tab finds the next one.
 constexpr int kOverscan = 160;
+// Building rows takes a while: the rest wait for the next turn, so that a frame or a key gets its own.
+constexpr auto kLongestBuild = std::chrono::milliseconds(6);
 
 class LazyRows : public Element {
 public:
@@ -65,8 +67,19 @@ private:
       if (gone) delete entry.second;
       return gone;
     });
-    for (int index = last; index >= first; --index) {
-      if (!m_rows.contains(index)) addRow(index);
+    // The rows in sight come first, from the top.
+    const int shownFirst = std::max(first, rowAt(top));
+    QList<int> wanted;
+    for (int index = shownFirst; index <= last; ++index) wanted.append(index);
+    for (int index = shownFirst - 1; index >= first; --index) wanted.append(index);
+    const auto until = std::chrono::steady_clock::now() + kLongestBuild;
+    for (const int index : wanted) {
+      if (m_rows.contains(index)) continue;
+      if (std::chrono::steady_clock::now() >= until) {
+        requestRows();
+        break;
+      }
+      addRow(index);
     }
     placeShadows(*this);
   }

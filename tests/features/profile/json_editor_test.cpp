@@ -26,7 +26,7 @@ TEST(JsonEditor, BuildsOnlyTheRowsInSightOfTwoThousandOutbounds) {
   TestContainer app;
   std::optional<Json> reported;
   const JsonEditor editor =
-      jsonEditor(app, manyOutbounds(2000), [&](const Json& value) { reported = value; });
+      jsonEditor(app, OpenedJson(manyOutbounds(2000)), [&](const Json& value) { reported = value; });
   const KitWindow window(editor.view, {700, 600});
   EXPECT_LT(builtRows(*window.root), 60);
   EXPECT_TRUE(window.user.sees("{vless [node-1]}"));
@@ -49,7 +49,7 @@ TEST(JsonEditor, BuildsOnlyTheRowsInSightOfTwoThousandOutbounds) {
 // The text of a large configuration is laid out only once the user asks for it.
 TEST(JsonEditor, FillsTheTextViewWhenItIsChosen) {
   TestContainer app;
-  const JsonEditor editor = jsonEditor(app, manyOutbounds(50), [](const Json&) {});
+  const JsonEditor editor = jsonEditor(app, OpenedJson(manyOutbounds(50)), [](const Json&) {});
   const KitWindow window(editor.view, {700, 600});
   window.user.press("editorKind");
   window.user.press("Text");
@@ -64,7 +64,7 @@ const ScrollView* scrollAround(const QWidget& inside) {
 
 TEST(JsonEditor, ScrollsSidewaysOnANarrowPageAndLeavesAPlainWheelTurnToTheVerticalView) {
   TestContainer app;
-  const JsonEditor editor = jsonEditor(app, manyOutbounds(100), [](const Json&) {});
+  const JsonEditor editor = jsonEditor(app, OpenedJson(manyOutbounds(100)), [](const Json&) {});
   const KitWindow window(editor.view, {360, 400});
   auto* sideways = const_cast<ScrollView*>(scrollAround(window.user.waitFor("row:[config]")));
   ASSERT_TRUE(sideways && !sideways->isVertical());

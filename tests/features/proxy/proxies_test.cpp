@@ -41,7 +41,7 @@ TEST_F(ProxiesJourney, ProbesTheProfilesNodesWithoutAConnectionAndCachesThem) {
   EXPECT_EQ(report.reached.size(), 2);
 
   await(overview.changeProxy(group().tag, "🇩🇪 Berlin"));
-  const OutboundGroup cached = ProxiesCache(app).load().value();
+  const OutboundGroup cached = app.get(proxiesCacheProvider).load().value();
   EXPECT_EQ(cached.selected, "🇩🇪 Berlin");
   EXPECT_EQ(cached.items.last().urlTestDelay, 0);
   EXPECT_EQ(app.core.journal("SelectOutbound").size(), 0);

@@ -74,11 +74,19 @@ QList<OutboundInfo> NodeDirectory::outboundsOf(const PlatformNode& node) const {
 
 // Most updates bring only delays and traffic, and spare the join.
 void NodeDirectory::takeGroup(const OutboundGroup& group) {
-  const bool sameNodes = hasSameConcreteNodes(m_group, group);
+  const bool sameNodes = hasSameConcreteNodes(m_latest, group);
+  m_latest = group;
+  if (!sameNodes) return join();
+  if (joining()) return;
+  adopt(group);
+  updated.add();
+}
+
+// The nodes and the group they were joined with change together, so that a node's tags are always found.
+void NodeDirectory::adopt(const OutboundGroup& group) {
   m_group = group;
   m_indexOfTag.clear();
   for (qsizetype index = 0; index < group.items.size(); ++index) m_indexOfTag[group.items[index].tag] = index;
-  sameNodes ? updated.add() : join();
 }
 
 NodeTier NodeDirectory::readPlan() const {
@@ -89,7 +97,17 @@ NodeTier NodeDirectory::readPlan() const {
 
 void NodeDirectory::join() {
   m_plan.set(readPlan());
-  m_nodes.set(joinWithProfile(m_listed, m_group.items, m_plan.get()));
+  joinApart(m_listed, m_latest.items, m_plan.get(), ++m_joins);
+}
+
+Task<void> NodeDirectory::joinApart(PlatformNodes listed, QList<OutboundInfo> outbounds, NodeTier plan,
+                                    quint64 generation) {
+  PlatformNodes joined = co_await m_joining.run([listed = std::move(listed), outbounds = std::move(outbounds),
+                                                 plan] { return joinWithProfile(listed, outbounds, plan); });
+  if (generation != m_joins) co_return;  // A later join is on its way.
+  m_joined = generation;
+  adopt(m_latest);
+  m_nodes.set(std::move(joined));
   updated.add();
 }
 

@@ -1,6 +1,7 @@
 // The nodes to pick from: the service's catalogue, under the user's plan, joined with the active profile.
 #pragma once
 
+#include "base/worker.h"
 #include "features/auth/data/auth_service.h"
 #include "features/nodes/model/node_ranking.h"
 #include "features/proxy/notifier/proxies_overview_notifier.h"
@@ -22,25 +23,34 @@ public:
   std::optional<PlatformNode> named(const QString& name) const;
   std::optional<PlatformNode> withTag(const QString& tag) const;
 
-  // The core's side of the nodes. `updated` tells of every change in it, delays included.
+  // The core's side of the nodes, the one they were joined with. `updated` tells of every change in it,
+  // delays included.
   const OutboundGroup& group() const { return m_group; }
   QList<OutboundInfo> outboundsOf(const PlatformNode& node) const;
   const Subject<> updated;
 
 private:
   void takeGroup(const OutboundGroup& group);
+  void adopt(const OutboundGroup& group);
   NodeTier readPlan() const;
   void join();
+  Task<void> joinApart(PlatformNodes listed, QList<OutboundInfo> outbounds, NodeTier plan,
+                       quint64 generation);
+  bool joining() const { return m_joined != m_joins; }
   Task<bool> refreshSubscription();
 
   Container& m_container;
   PlatformNodes m_listed;
   OutboundGroup m_group;
+  OutboundGroup m_latest;  // Taken last: what a join under way adopts once it has landed.
   QHash<QString, qsizetype> m_indexOfTag;
   State<NodeTier> m_plan;
   State<PlatformNodes> m_nodes;
   State<std::optional<DateTime>> m_loadedAt;
   Busy m_refreshing;
+  quint64 m_joins = 0;
+  quint64 m_joined = 0;
+  Worker m_joining;  // Thousands of nodes take tens of milliseconds to join.
 };
 
 inline constexpr Provider<NodeDirectory> nodeDirectoryProvider{"nodeDirectoryProvider"};

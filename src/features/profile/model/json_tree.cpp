@@ -219,6 +219,12 @@ QList<JsonRow> visibleRows(const Json& root, const QSet<QString>& expanded) {
   return rows;
 }
 
+OpenedJson::OpenedJson(Json opened)
+    : value(std::move(opened)),
+      expanded(
+          {pathKey(kRootPath), pathKey({{"config"}, {"outbounds"}}), pathKey({{"config"}, {"endpoints"}})}),
+      rows(visibleRows(value, expanded)) {}
+
 QSet<QString> allContainers(const Json& root) {
   QSet<QString> keys;
   collectContainers(keys, root, kRootPath);

@@ -55,6 +55,16 @@ struct JsonRow {
 QList<JsonRow> visibleRows(const Json& root, const QSet<QString>& expanded);
 QSet<QString> allContainers(const Json& root);  // The path keys of every object and array.
 
+// A value as the editor opens it: the root, the outbounds and the endpoints expanded. For thousands of nodes
+// this takes a while, so it can be made on a worker.
+struct OpenedJson {
+  explicit OpenedJson(Json opened);
+
+  Json value;
+  QSet<QString> expanded;
+  QList<JsonRow> rows;
+};
+
 struct JsonMatches {
   QSet<QString> keys;     // Every key text that matched, highlighted wherever it appears.
   QList<JsonPath> paths;  // In document order.

@@ -29,12 +29,14 @@ Task<void> ProfileDetailsNotifier::load(QString id) {
     m_state.set(AsyncValue<ProfileDetailsState>::failed(asError(ProfileFailure::notFound())));
     co_return;
   }
-  m_state.set(ProfileDetailsState{.profile = **found, .configContent = co_await contentOf(id)});
+  const std::shared_ptr<Content> content = co_await contentOf(id);
+  m_opened = std::move(content->opened);
+  m_state.set(ProfileDetailsState{.profile = **found, .configContent = content->text});
 }
 
 // The whole configuration as the core builds it, else the stored file. Neither is logged: both hold
 // passwords.
-Task<QString> ProfileDetailsNotifier::contentOf(QString id) {
+Task<std::shared_ptr<ProfileDetailsNotifier::Content>> ProfileDetailsNotifier::contentOf(QString id) {
   ProfileRepository& profiles = m_container.get(profileRepositoryProvider);
   QString content;
   if (const auto generated = co_await profiles.generateConfig(id)) {
@@ -44,10 +46,15 @@ Task<QString> ProfileDetailsNotifier::contentOf(QString id) {
     const auto raw = co_await profiles.getRawConfig(id);
     content = raw ? *raw : QString();
   }
-  const auto reduced = co_await settled(m_reducing.run([content] { return reduceProfileContent(content); }));
+  const auto reduced = co_await settled(m_reducing.run([content] {
+    QString text = reduceProfileContent(content);
+    std::optional<Json> parsed = tryParseJson(text.toUtf8());
+    return std::make_shared<Content>(std::move(text),
+                                     parsed ? std::optional(OpenedJson(std::move(*parsed))) : std::nullopt);
+  }));
   if (reduced) co_return *reduced;
   loggy.error("Error parsing profile-content JSON", reduced.error());
-  co_return content;
+  co_return std::make_shared<Content>(content);
 }
 
 void ProfileDetailsNotifier::edit(const std::function<void(ProfileDetailsState&)>& change) {

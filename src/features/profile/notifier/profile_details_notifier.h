@@ -5,6 +5,7 @@
 #include "base/container.h"
 #include "base/observable.h"
 #include "base/worker.h"
+#include "features/profile/model/json_tree.h"
 #include "features/profile/model/profile_entity.h"
 
 namespace vesk {
@@ -31,13 +32,23 @@ public:
   // True once the core has accepted the content and it is stored. A refusal is shown in a dialog.
   Task<bool> save();
 
+  // The loaded content as the editor opens it, once: none for a text that is no JSON, or when it was taken.
+  std::optional<OpenedJson> takeOpenedContent() { return std::exchange(m_opened, std::nullopt); }
+
 private:
+  struct Content {
+    QString text;
+    std::optional<OpenedJson> opened;
+  };
+
   Task<void> load(QString id);
-  Task<QString> contentOf(QString id);
+  // Shared, as a task's result is copied out to each of its waiters.
+  Task<std::shared_ptr<Content>> contentOf(QString id);
   void edit(const std::function<void(ProfileDetailsState&)>& change);
 
   Container& m_container;
   State<AsyncValue<ProfileDetailsState>> m_state;
+  std::optional<OpenedJson> m_opened;
   Worker m_reducing;  // Thousands of nodes take tens of milliseconds to go through.
 };
 

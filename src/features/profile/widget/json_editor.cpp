@@ -111,7 +111,7 @@ View textView(const Model& model, const State<QString>& text) {
 
 }  // namespace
 
-JsonEditor jsonEditor(Container& container, Json value, std::function<void(const Json&)> onChanged) {
+JsonEditor jsonEditor(Container& container, OpenedJson value, std::function<void(const Json&)> onChanged) {
   const auto model =
       std::make_shared<JsonEditorModel>(container.get(clockProvider), std::move(value), std::move(onChanged));
   // The text view is filled as it is chosen: a configuration of thousands of nodes is megabytes of text,

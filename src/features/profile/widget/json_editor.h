@@ -3,7 +3,7 @@
 #pragma once
 
 #include "base/container.h"
-#include "base/json.h"
+#include "features/profile/model/json_tree.h"
 #include "ui/view/view.h"
 
 namespace vesk {
@@ -13,6 +13,6 @@ struct JsonEditor {
   std::function<void()> flush;
 };
 
-JsonEditor jsonEditor(Container& container, Json value, std::function<void(const Json&)> onChanged);
+JsonEditor jsonEditor(Container& container, OpenedJson value, std::function<void(const Json&)> onChanged);
 
 }  // namespace vesk

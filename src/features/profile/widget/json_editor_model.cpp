@@ -8,16 +8,14 @@ constexpr Duration kSettle = 150ms;
 
 }  // namespace
 
-JsonEditorModel::JsonEditorModel(Clock& clock, Json value, std::function<void(const Json&)> onChanged)
-    : data(std::move(value)),
+JsonEditorModel::JsonEditorModel(Clock& clock, OpenedJson opened, std::function<void(const Json&)> onChanged)
+    : data(std::move(opened.value)),
       onChanged(std::move(onChanged)),
+      expanded(std::move(opened.expanded)),
+      rows(std::move(opened.rows)),
       m_changeTimer(this, clock),
       m_searchTimer(this, clock),
-      m_revealTimer(this, clock) {
-  expanded.set(
-      {pathKey(kRootPath), pathKey({{"config"}, {"outbounds"}}), pathKey({{"config"}, {"endpoints"}})});
-  refreshRows();
-}
+      m_revealTimer(this, clock) {}
 
 void JsonEditorModel::refreshRows() {
   rows.set(visibleRows(data, expanded.get()));

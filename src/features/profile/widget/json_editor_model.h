@@ -9,7 +9,7 @@
 namespace vesk {
 
 struct JsonEditorModel : Owner {
-  JsonEditorModel(Clock& clock, Json value, std::function<void(const Json&)> onChanged);
+  JsonEditorModel(Clock& clock, OpenedJson opened, std::function<void(const Json&)> onChanged);
 
   void changed();                        // After an edit of the tree: rebuilds the rows and reports soon.
   void parseSoon(const QString& typed);  // After an edit of the text.

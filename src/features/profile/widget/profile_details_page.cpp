@@ -95,8 +95,11 @@ View trafficRows(const ProfileEntity& profile) {
 
 View contentEditor(Container& container, const Notifier& notifier, const QString& content,
                    std::function<void()>& flush) {
-  std::optional<Json> parsed = tryParseJson(content.toUtf8());
-  if (!parsed) {
+  std::optional<OpenedJson> opened = notifier->takeOpenedContent();
+  if (!opened) {
+    if (std::optional<Json> parsed = tryParseJson(content.toUtf8())) opened.emplace(std::move(*parsed));
+  }
+  if (!opened) {
     const State<QString> plain(content);
     return editor(plain, {.minLines = 12,
                           .maxLines = 1 << 20,
@@ -104,7 +107,7 @@ View contentEditor(Container& container, const Notifier& notifier, const QString
         .padding(8)
         .named("plainContent");
   }
-  JsonEditor jsonView = jsonEditor(container, std::move(*parsed), [notifier](const Json& value) {
+  JsonEditor jsonView = jsonEditor(container, std::move(*opened), [notifier](const Json& value) {
     notifier->setContent(QString::fromUtf8(encodeJson(value, 2)));
   });
   flush = jsonView.flush;

@@ -15,7 +15,10 @@ constexpr Duration kWindow = 200ms;
 }  // namespace
 
 NodeListFeed::NodeListFeed(const Lifetime& owner, Container& container, Target target)
-    : Owner(owner), m_container(container), m_cache(container), m_target(std::move(target)) {}
+    : Owner(owner),
+      m_container(container),
+      m_cache(container.get(proxiesCacheProvider)),
+      m_target(std::move(target)) {}
 
 Task<void> NodeListFeed::start(bool running) {
   const auto raw = co_await settled(loadRawProfileGroup());

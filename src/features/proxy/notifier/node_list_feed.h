@@ -30,7 +30,7 @@ private:
   void takeFailure(const ErrorPtr& error);
 
   Container& m_container;
-  ProxiesCache m_cache;
+  ProxiesCache& m_cache;
   Target m_target;
   Group m_raw;
   bool m_liveShown = false;

@@ -98,7 +98,7 @@ Task<bool> ProxiesOverviewNotifier::changeProxy(QString groupTag, QString outbou
   remember();
   m_container.get(hapticServiceProvider).lightImpact();
   if (!m_container.get(serviceRunningProvider).get()) {
-    ProxiesCache(m_container).save(*m_group.get());
+    m_container.get(proxiesCacheProvider).save(*m_group.get());
     co_return true;
   }
 
