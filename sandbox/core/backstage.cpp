@@ -9,6 +9,7 @@ namespace vesk::sandbox {
 
 Backstage::Backstage(const QString& workingDir, std::string token)
     : outlets(workingDir), m_token(std::move(token)), m_engine(std::in_place, outlets) {
+  m_thread.setObjectName("core_backstage");  // So that a measurement of the client can tell it apart.
   m_onThread->moveToThread(&m_thread);
   QObject::connect(&m_thread, &QThread::finished, m_onThread, &QObject::deleteLater);
   m_thread.start();

@@ -143,7 +143,8 @@ for ((run = 0; run < (runs + 1) / 2; run++)); do
   thread_times "$driver" >"$bench/times.after"
   end "$driver"
   # The sandbox core serves its streams from threads of its own, and polls them for cancellation every
-  # 50 ms: that is the stand-in's work, not the client's, so it is shown apart.
+  # 50 ms; its nodes and traffic live on a thread of their own too. That is the stand-in's work, not the
+  # client's, so it is shown apart.
   awk '
     FNR == NR { before[$1] += $2; next }
     { spent[$1] += $2 }
@@ -151,7 +152,7 @@ for ((run = 0; run < (runs + 1) / 2; run++)); do
       for (name in spent) {
         percent = (spent[name] - before[name]) / 1e9 / 30 * 100
         printf "  %-18s %.2f %%\n", name, percent > "/dev/stderr"
-        if (name !~ /^grpcpp_sync_ser/) client += percent
+        if (name !~ /^(grpcpp_sync_ser|core_backstage)/) client += percent
       }
       printf "%.2f\n", client
     }' "$bench/times.before" "$bench/times.after" >"$bench/cpu"
