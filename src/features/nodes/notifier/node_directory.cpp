@@ -30,10 +30,10 @@ Task<void> NodeDirectory::load(Refresh refresh) {
   for (const Json& entry : entries) {
     if (const auto node = PlatformNode::fromJson(entry)) m_listed.append(*node);
   }
-  join();
+  co_await join();
   m_loadedAt.set(m_container.get(clockProvider).now());
   co_await user;
-  if (readPlan() != m_plan.get()) join();
+  if (readPlan() != m_plan.get()) co_await join();
 }
 
 Task<bool> NodeDirectory::refresh() {
@@ -76,7 +76,7 @@ QList<OutboundInfo> NodeDirectory::outboundsOf(const PlatformNode& node) const {
 void NodeDirectory::takeGroup(const OutboundGroup& group) {
   const bool sameNodes = hasSameConcreteNodes(m_latest, group);
   m_latest = group;
-  if (!sameNodes) return join();
+  if (!sameNodes) return (void)join();
   if (joining()) return;
   adopt(group);
   updated.add();
@@ -95,9 +95,9 @@ NodeTier NodeDirectory::readPlan() const {
   return status == UserTierStatus::vip ? NodeTier::vip : NodeTier::free;
 }
 
-void NodeDirectory::join() {
+Task<void> NodeDirectory::join() {
   m_plan.set(readPlan());
-  joinApart(m_listed, m_latest.items, m_plan.get(), ++m_joins);
+  return joinApart(m_listed, m_latest.items, m_plan.get(), ++m_joins);
 }
 
 Task<void> NodeDirectory::joinApart(PlatformNodes listed, QList<OutboundInfo> outbounds, NodeTier plan,

@@ -33,7 +33,7 @@ private:
   void takeGroup(const OutboundGroup& group);
   void adopt(const OutboundGroup& group);
   NodeTier readPlan() const;
-  void join();
+  Task<void> join();  // Ends once the nodes are joined, or when a later join has taken over.
   Task<void> joinApart(PlatformNodes listed, QList<OutboundInfo> outbounds, NodeTier plan,
                        quint64 generation);
   bool joining() const { return m_joined != m_joins; }
