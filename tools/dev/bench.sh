@@ -1,6 +1,8 @@
 # ./dev bench: the optimised client against the sandbox, beside a bare Qt Widgets window of the same size.
 # Stdout gets one "name value" line per figure, each the median of several runs; progress goes to stderr.
 # It runs on an X server of its own, so that a client on the developer's desktop neither meets nor skews it.
+# That server does not reset when its last client leaves: the reset takes some 40 ms, which the next program
+# to start would spend waiting for its display.
 #
 # Starts are the staged program, from launch to the home page's first frame (VESK_FIRST_PAINT_FILE), signed
 # in; offline, every site of the sandbox hangs. The rest runs the same program with tools/bench's driver as
@@ -10,7 +12,7 @@
 # went without serving a timer due every millisecond.
 if [[ -z ${VESK_BENCH_DISPLAY:-} ]]; then
   need bench
-  VESK_BENCH_DISPLAY=1 exec xvfb-run -a -s '-nolisten tcp -screen 0 1920x1080x24' ./dev bench "$@"
+  VESK_BENCH_DISPLAY=1 exec xvfb-run -a -s '-nolisten tcp -noreset -screen 0 1920x1080x24' ./dev bench "$@"
 fi
 exec {figures}>&1 1>&2
 

@@ -4,6 +4,7 @@
 
 #include "app/module/process_host.h"
 #include "base/post.h"
+#include "ui/theme/typography.h"
 
 namespace vesk {
 namespace {
@@ -26,6 +27,7 @@ void run() {
   int count = 1;
   const QApplication application(count, arguments);
   QApplication::setQuitOnLastWindowClosed(false);
+  preloadFonts();
 
   Container container;
   const auto host = std::make_shared<ProcessHost>(*attached.api);

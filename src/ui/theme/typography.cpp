@@ -4,27 +4,45 @@
 
 #include <QFontDatabase>
 #include <QResource>
+#include <future>
 
 namespace vesk {
 namespace {
 
-// Chinese comes from whichever of these the system has.
-QStringList loadFamilies() {
+std::shared_future<void>& fontsLoaded() {
+  static std::shared_future<void> loaded;
+  return loaded;
+}
+
+void loadFonts() {
+  QFontDatabase::families();
   for (const QFileInfo& file : QDir(assetPath("fonts")).entryInfoList()) {
     QFontDatabase::addApplicationFontFromData(QResource(file.filePath()).uncompressedData());
   }
-  return {"Inter",          "Vazirmatn",       "Microsoft YaHei UI", "Noto Sans CJK SC",
-          "Segoe UI Emoji", "Noto Color Emoji"};
 }
 
+// Chinese comes from whichever of these the system has.
 QStringList familiesOf(Face face) {
-  static const QStringList sans = loadFamilies();
+  static const QStringList sans = [] {
+    preloadFonts();
+    fontsLoaded().wait();
+    return QStringList{"Inter",          "Vazirmatn",       "Microsoft YaHei UI", "Noto Sans CJK SC",
+                       "Segoe UI Emoji", "Noto Color Emoji"};
+  }();
   if (face == Face::tabular) return QStringList{"InterTabular"} + sans;
   if (face == Face::monospace) return QStringList{"Consolas", "DejaVu Sans Mono"} + sans;
   return sans;
 }
 
 }  // namespace
+
+// Reading the system's list of fonts and adding ours takes some 10 ms, which a thread of its own spends
+// while the start-up goes on. The fonts are Qt's, so the application waits for that thread before it ends.
+void preloadFonts() {
+  if (fontsLoaded().valid()) return;
+  fontsLoaded() = std::async(std::launch::async, loadFonts).share();
+  qAddPostRoutine([] { fontsLoaded().wait(); });
+}
 
 TextStyle TextStyle::of(Type type) {
   switch (type) {

@@ -39,4 +39,7 @@ struct TextStyle {
   Color foreground() const { return color.value_or(colors::onSurface); }
 };
 
+// Loads the fonts on a thread of its own, once there is an application; the first text waits for them.
+void preloadFonts();
+
 }  // namespace vesk
