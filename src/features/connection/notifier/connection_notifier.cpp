@@ -8,6 +8,7 @@
 #include "features/connection/data/connection_repository.h"
 #include "features/profile/notifier/active_profile.h"
 #include "kestrincore/options/config_options.h"
+#include "platform/freed_memory.h"
 
 namespace vesk {
 namespace {
@@ -55,6 +56,9 @@ void ConnectionNotifier::takeStatus(const ConnectionStatus& status) {
   if (status.connectionFailure) m_container.get(Preferences::startedByUser).update(false);
   if (connected && !is(Kind::connected)) m_advisor.resetWarpFailStreak();
   loggy.info("connection status: ", status.format());
+  // What the connection used has been freed by now, and the allocator would keep it for the process.
+  const bool ended = status.kind == Kind::disconnected && m_state.get().hasValue() && !is(Kind::disconnected);
+  if (ended) m_allocator.enqueue(returnFreedMemory);
   m_state.set(status);
   followProfile();
 }

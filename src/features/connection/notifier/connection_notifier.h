@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/async_value.h"
+#include "base/worker.h"
 #include "features/connection/model/connection_status.h"
 #include "features/connection/model/single_call.h"
 #include "features/connection/notifier/failure_advisor.h"
@@ -85,6 +86,7 @@ private:
   std::optional<ProfileEntity> m_profileInUse;  // As last handed to the core.
   std::optional<RunningReconnect> m_reconnectInFlight;
   bool m_reconnecting = false;
+  Worker m_allocator;  // Gives back what a connection used once it has ended.
 };
 
 inline constexpr Provider<ConnectionNotifier> connectionNotifierProvider{"connectionNotifierProvider"};
