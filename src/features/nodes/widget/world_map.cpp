@@ -74,10 +74,44 @@ void paintPin(QPainter& painter, const QPointF& point, Color tint) {
   }
 }
 
+// Every country but the marked one, drawn once for each box, theme and marked country: drawing them all takes
+// most of a frame, and a connect changes only the tint.
+class Land {
+public:
+  const QPixmap& drawn(const World& world, const QString& markedCc, const QTransform& toArea,
+                       const QRectF& area, qreal pixelRatio) {
+    const Key key{markedCc, area, pixelRatio, kLand.resolve().rgba()};
+    if (key == m_key) return m_pixmap;
+    m_key = key;
+    m_pixmap = QPixmap((area.size() * pixelRatio).toSize());
+    m_pixmap.setDevicePixelRatio(pixelRatio);
+    m_pixmap.fill(Qt::transparent);
+    QPainter painter(&m_pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setTransform(toArea * QTransform::fromTranslate(-area.x(), -area.y()));
+    for (const Country& country : world.countries) {
+      if (country.cc != markedCc) painter.fillPath(country.shape, QColor::fromRgba(key.land));
+    }
+    return m_pixmap;
+  }
+
+private:
+  struct Key {
+    QString markedCc;
+    QRectF area;
+    qreal pixelRatio = 0;
+    QRgb land = 0;
+    bool operator==(const Key&) const = default;
+  };
+
+  Key m_key;
+  QPixmap m_pixmap;
+};
+
 }  // namespace
 
 View worldMap(Text markedCc, Observable<Color> tint) {
-  return canvas([markedCc, tint](QPainter& painter, const QRectF& area) {
+  return canvas([markedCc, tint, land = std::make_shared<Land>()](QPainter& painter, const QRectF& area) {
     static const World world = readWorld();
     const QString cc = markedCc.get();
     const auto marked =
@@ -87,13 +121,14 @@ View worldMap(Text markedCc, Observable<Color> tint) {
         fit(world.size, area,
             hasMark ? marked->centre : QPointF(world.size.width() / 2, world.size.height() * 0.4));
 
+    painter.drawPixmap(area.topLeft(), land->drawn(world, hasMark ? cc : QString(), toArea, area,
+                                                   painter.device()->devicePixelRatio()));
+    if (!hasMark) return;
     painter.save();
     painter.setTransform(toArea, true);
-    for (const Country& country : world.countries)
-      painter.fillPath(country.shape,
-                       (hasMark && country.cc == cc ? tint.get().opacity(0.6) : kLand).resolve());
+    painter.fillPath(marked->shape, tint.get().opacity(0.6).resolve());
     painter.restore();
-    if (hasMark) paintPin(painter, toArea.map(marked->centre), tint.get());
+    paintPin(painter, toArea.map(marked->centre), tint.get());
   });
 }
 
