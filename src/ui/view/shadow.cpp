@@ -1,5 +1,7 @@
 #include "ui/view/shadow.h"
 
+#include "ui/view/pixels.h"
+
 #include <QPainter>
 #include <list>
 
@@ -58,14 +60,6 @@ const QImage& shadowImage(const Decoration& decoration, const ShadowLook& look) 
     held = bytes > kKeptBytes ? kept.erase(held) : std::next(held);
   }
   return kept.front().second;
-}
-
-// Whether an image of the widget's own pixels lands on whole device pixels, unscaled.
-bool isPixelAligned(const QPainter& painter) {
-  const QTransform transform = painter.deviceTransform();
-  const double ratio = painter.device()->devicePixelRatio();
-  return transform.type() <= QTransform::TxScale && transform.m11() == ratio && transform.m22() == ratio &&
-         transform.dx() == std::round(transform.dx()) && transform.dy() == std::round(transform.dy());
 }
 
 class ShadowWidget : public QWidget {

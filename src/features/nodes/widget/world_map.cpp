@@ -6,6 +6,7 @@
 #include "base/json.h"
 #include "ui/kit.h"
 #include "ui/theme/assets.h"
+#include "ui/view/pixels.h"
 
 namespace vesk {
 namespace {
@@ -74,25 +75,37 @@ void paintPin(QPainter& painter, const QPointF& point, Color tint) {
   }
 }
 
+void paintLand(QPainter& painter, const World& world, const QString& markedCc) {
+  const QColor land = kLand.resolve();
+  for (const Country& country : world.countries) {
+    if (country.cc != markedCc) painter.fillPath(country.shape, land);
+  }
+}
+
 // Every country but the marked one, drawn once for each box, theme and marked country: drawing them all takes
 // most of a frame, and a connect changes only the tint.
 class Land {
 public:
-  const QPixmap& drawn(const World& world, const QString& markedCc, const QTransform& toArea,
-                       const QRectF& area, qreal pixelRatio) {
-    const Key key{markedCc, area, pixelRatio, kLand.resolve().rgba()};
-    if (key == m_key) return m_pixmap;
-    m_key = key;
-    m_pixmap = QPixmap((area.size() * pixelRatio).toSize());
-    m_pixmap.setDevicePixelRatio(pixelRatio);
-    m_pixmap.fill(Qt::transparent);
-    QPainter painter(&m_pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setTransform(toArea * QTransform::fromTranslate(-area.x(), -area.y()));
-    for (const Country& country : world.countries) {
-      if (country.cc != markedCc) painter.fillPath(country.shape, QColor::fromRgba(key.land));
+  void paint(QPainter& painter, const World& world, const QString& markedCc, const QTransform& toArea,
+             const QRectF& area) {
+    if (!isPixelAligned(painter, area.topLeft())) {
+      painter.save();
+      painter.setTransform(toArea, true);
+      paintLand(painter, world, markedCc);
+      return painter.restore();
     }
-    return m_pixmap;
+    const Key key{markedCc, area, painter.device()->devicePixelRatio(), kLand.resolve().rgba()};
+    if (key != m_key) {
+      m_key = key;
+      m_pixmap = QPixmap((area.size() * key.pixelRatio).toSize());
+      m_pixmap.setDevicePixelRatio(key.pixelRatio);
+      m_pixmap.fill(Qt::transparent);
+      QPainter layer(&m_pixmap);
+      layer.setRenderHint(QPainter::Antialiasing);
+      layer.setTransform(toArea * QTransform::fromTranslate(-area.x(), -area.y()));
+      paintLand(layer, world, markedCc);
+    }
+    painter.drawPixmap(area.topLeft(), m_pixmap);
   }
 
 private:
@@ -121,8 +134,7 @@ View worldMap(Text markedCc, Observable<Color> tint) {
         fit(world.size, area,
             hasMark ? marked->centre : QPointF(world.size.width() / 2, world.size.height() * 0.4));
 
-    painter.drawPixmap(area.topLeft(), land->drawn(world, hasMark ? cc : QString(), toArea, area,
-                                                   painter.device()->devicePixelRatio()));
+    land->paint(painter, world, hasMark ? cc : QString(), toArea, area);
     if (!hasMark) return;
     painter.save();
     painter.setTransform(toArea, true);
