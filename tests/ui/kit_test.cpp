@@ -52,6 +52,29 @@ TEST(KitPaint, AShadowKeptForItsLookLandsWhereItsLayersWouldAndFollowsAChange) {
   EXPECT_EQ(shot(), kept);
 }
 
+// A large box's shadow is pieced together from a small one's: corners, strips and middle alike.
+TEST(KitPaint, ALargeShadowPiecedFromASmallOneLandsWhereItsLayersWould) {
+  const State<double> opacity(1);
+  const View card = stack()
+                        .size(620, 280)
+                        .radius(24, 6, 16)
+                        .background(colors::white)
+                        .opacity(opacity)
+                        .shadow(Shadow{colors::black.opacity(0.3), 20, 8});
+  const KitWindow window(center(card), {760, 420});
+  const auto shot = [&] {
+    settleViews();
+    return window.root->grab().toImage();
+  };
+  for (const bool rightToLeft : {false, true}) {
+    window.root->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    opacity.set(1);
+    const QImage pieced = shot();
+    opacity.set(0.999);
+    EXPECT_LE(largestDifference(shot(), pieced), 4) << (rightToLeft ? "right to left" : "left to right");
+  }
+}
+
 TEST(KitLayout, WrappedTextPushesItsNeighboursAtAnyDepthAndMirrors) {
   const View label = text(kLong);
   const View button = textButton("Remove", [] {});

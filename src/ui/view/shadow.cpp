@@ -3,6 +3,7 @@
 #include "ui/view/pixels.h"
 
 #include <QPainter>
+#include <array>
 #include <list>
 
 namespace vesk {
@@ -62,6 +63,53 @@ const QImage& shadowImage(const Decoration& decoration, const ShadowLook& look) 
   return kept.front().second;
 }
 
+// A shadow is the same all along a straight side, so that of a large box is drawn from that of a small one:
+// its corners as they are, and the strips between them stretched. Past this margin of the small one's sides,
+// the corners have ended, whatever the layer.
+int sliceMargin(const Decoration& decoration) {
+  const Shadow& shadow = *decoration.shadow;
+  const double radius =
+      std::max({decoration.topRadius, decoration.bottomRadius, decoration.topStartRadius.value_or(0),
+                decoration.topEndRadius.value_or(0)});
+  return reachOf(shadow) + shadow.blur + std::abs(shadow.dy) + int(std::ceil(radius)) + 2;
+}
+
+bool onWholePixels(QSize size, double pixelRatio) {
+  const auto whole = [pixelRatio](int side) { return side * pixelRatio == std::round(side * pixelRatio); };
+  return whole(size.width()) && whole(size.height());
+}
+
+// The small box's side, on whole device pixels so that its right and lower sides lie as a large one's do.
+QSize sliceSize(int margin, double pixelRatio) {
+  for (int side = 2 * margin + 2; side < 2 * margin + 10; ++side) {
+    if (onWholePixels({side, side}, pixelRatio)) return {side, side};
+  }
+  return {};
+}
+
+// Nearest pixels only, as a stretched strip is one column or row repeated: on whole device pixels.
+void drawSliced(QPainter& painter, const QImage& small, QSize target, int margin) {
+  const double ratio = small.devicePixelRatio();
+  const int edge = int(margin * ratio);
+  const QSize from = small.size();
+  const QSize to = (QSizeF(target) * ratio).toSize();
+  const auto cuts = [edge](int whole) { return std::array{0, edge, whole - edge, whole}; };
+  const auto fromX = cuts(from.width()), fromY = cuts(from.height());
+  const auto toX = cuts(to.width()), toY = cuts(to.height());
+  painter.save();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.scale(1 / ratio, 1 / ratio);
+  for (int column = 0; column < 3; ++column) {
+    for (int line = 0; line < 3; ++line) {
+      const QRect source(QPoint(fromX[column], fromY[line]),
+                         QPoint(fromX[column + 1], fromY[line + 1]) - QPoint(1, 1));
+      const QRect onto(QPoint(toX[column], toY[line]), QPoint(toX[column + 1], toY[line + 1]) - QPoint(1, 1));
+      painter.drawImage(onto, small, source);
+    }
+  }
+  painter.restore();
+}
+
 class ShadowWidget : public QWidget {
 public:
   explicit ShadowWidget(Element& caster) : m_caster(&caster) {
@@ -89,11 +137,18 @@ protected:
                           .topEndRadius = decoration.topEndRadius,
                           .rightToLeft = m_caster->layoutDirection() == Qt::RightToLeft};
     // A fading shadow would take a new look at each frame, and layers under an opacity add up otherwise.
-    if (opacity < 1 || !isPixelAligned(painter) || !isKeptSize(look)) {
+    const int margin = sliceMargin(decoration);
+    const QSize small = sliceSize(margin, look.pixelRatio);
+    const bool sliced = !isKeptSize(look) && !small.isEmpty() && onWholePixels(size(), look.pixelRatio) &&
+                        width() > small.width() && height() > small.height();
+    if (opacity < 1 || !isPixelAligned(painter) || (!sliced && !isKeptSize(look))) {
       painter.setOpacity(opacity);
       return decoration.paintShadow(painter, rect().adjusted(reach, reach, -reach, -reach));
     }
-    painter.drawImage(QPointF(), shadowImage(decoration, look));
+    if (!sliced) return painter.drawImage(QPointF(), shadowImage(decoration, look));
+    ShadowLook smallLook = look;
+    smallLook.size = small;
+    drawSliced(painter, shadowImage(decoration, smallLook), size(), margin);
   }
 
 private:
