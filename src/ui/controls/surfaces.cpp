@@ -131,5 +131,4 @@ View emptyState(Icon symbol, Text message, Text actionLabel, Action action) {
       .padding(24);
 }
 
-
 }  // namespace vesk
