@@ -1,16 +1,17 @@
 #include "kestrincore/core_grpc_auth.h"
 
-#include <sodium.h>
-
 #include <QDir>
 #include <QRegularExpression>
 
 #include "base/files.h"
+#include "base/random_hex.h"
 #include "base/result.h"
 #include "platform/file_protection.h"
 
 namespace vesk {
 namespace {
+
+constexpr qsizetype kTokenBytes = 32;
 
 void store(const QString& path, const QByteArray& token) {
   if (attempt([&] { replaceFile(path, token, FileAccess::ownerOnly); })) return;
@@ -25,18 +26,12 @@ QString CoreGrpcAuth::loadOrCreateToken(const QString& baseDir) {
   const QString path = QDir(baseDir).filePath(".grpc_auth_token");
   QString token = QString::fromUtf8(attempt([&] { return readFile(path); }).value_or(QByteArray())).trimmed();
   if (!token.contains(kAccepted)) {
-    token = generateSecureTokenHex();
+    token = randomHex(kTokenBytes);
     QDir().mkpath(baseDir);
     store(path, token.toLatin1());
   }
   restrictToOwner(path);  // Also a file that an earlier version left open.
   return token;
-}
-
-QString CoreGrpcAuth::generateSecureTokenHex(int bytes) {
-  QByteArray random(bytes, Qt::Uninitialized);
-  randombytes_buf(random.data(), random.size());
-  return QString::fromLatin1(random.toHex());
 }
 
 }  // namespace vesk

@@ -3,6 +3,7 @@
 #include "base/base64.h"
 #include "base/date_time.h"
 #include "base/json.h"
+#include "base/random_hex.h"
 #include "base/text.h"
 #include "base/uri.h"
 #include "support/waiting.h"
@@ -56,6 +57,16 @@ TEST(Base64, LeavesAloneWhatEncodesNoText) {
   EXPECT_EQ(safeDecodeBase64("Pz8_w6k="), "???é");
   for (const char* text : {"vless://a@b", "aGk", "aG k", "/w==", "ww=="})
     EXPECT_EQ(safeDecodeBase64(text), text);
+}
+
+TEST(RandomHex, GivesTwoLowerCaseDigitsForEachByteAndNeverTheSameTwice) {
+  static const QRegularExpression kLowerHex("^[0-9a-f]*$");
+  for (const qsizetype bytes : {1, 5, 16}) {
+    const QString first = randomHex(bytes);
+    EXPECT_EQ(first.size(), 2 * bytes);
+    EXPECT_TRUE(first.contains(kLowerHex)) << first.toStdString();
+    if (bytes > 4) EXPECT_NE(randomHex(bytes), first);
+  }
 }
 
 TEST(Text, CutsBetweenCharacters) {

@@ -95,10 +95,6 @@ void SandboxCore::crash(MessageType type, const QString& message) const {
   order({{"order", "crash"}, {"code", int(type)}, {"message", message}});
 }
 
-void SandboxCore::allowTun() const {
-  order({{"order", "allow"}, {"option", "tun"}});
-}
-
 void SandboxCore::allowWarp() const {
   order({{"order", "allow"}, {"option", "warp"}});
 }

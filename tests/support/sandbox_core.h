@@ -53,7 +53,6 @@ public:
   void countTraffic(qint64 up, qint64 down) const;  // Adds to the totals, not to the rate.
   void log(CoreLogLevel level, const QString& message) const;
   void crash(MessageType type, const QString& message) const;  // Stops unasked.
-  void allowTun() const;
   void allowWarp() const;
 
   // Ends the core with its connections. The next setup brings a new one.

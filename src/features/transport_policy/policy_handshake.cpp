@@ -1,8 +1,8 @@
 #include "features/transport_policy/policy_handshake.h"
 
+#include "base/random_hex.h"
 #include "core/app_info/app_info.h"
 #include "core/logger/logger.h"
-#include "kestrincore/core_grpc_auth.h"
 
 namespace vesk {
 namespace {
@@ -64,7 +64,7 @@ Task<void> PolicyHandshake::offer(CoreClient client, Json options, Json policy, 
   validateTransportPolicy(policy, m_store.nowSeconds());
   if (!coreSupportsPolicy(coreInfo, policy)) throw PolicyError("unsupported_core");
 
-  const QString attemptId = CoreGrpcAuth::generateSecureTokenHex(kAttemptIdBytes);
+  const QString attemptId = randomHex(kAttemptIdBytes);
   options["transport-policy"] = policy;
   options["transport-policy-attempt"] = attemptId;
   if (!isAccepted(co_await client.changeKestrinSettings(options))) throw PolicyError("core_rejected");

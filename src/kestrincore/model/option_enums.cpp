@@ -11,10 +11,6 @@ QString labelOf(auto value, const QStringList& labelsInOrder) {
 
 }  // namespace
 
-LandingProxyProtocol landingProxyProtocolFromKey(const QString& key) {
-  return enumFromName<LandingProxyProtocol>(key.trimmed().toLower()).value_or(LandingProxyProtocol::socks5);
-}
-
 QString present(ServiceMode mode, const Translations& texts) {
   const auto& labels = texts.pages.settings.inbound.serviceModes;
   return labelOf(mode, {labels.proxy, labels.systemProxy, "VPN"});

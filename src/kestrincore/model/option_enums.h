@@ -62,9 +62,6 @@ constexpr auto enumNames(OptionLogLevel) {
 inline constexpr std::array kLogLevelChoices{OptionLogLevel::trace, OptionLogLevel::debug,
                                              OptionLogLevel::info, OptionLogLevel::warn};
 
-// Lenient: what is neither "http" nor "https" is SOCKS5.
-LandingProxyProtocol landingProxyProtocolFromKey(const QString& key);
-
 QString present(ServiceMode mode, const Translations& texts);
 QString presentShort(ServiceMode mode, const Translations& texts);
 QString presentDescription(ServiceMode mode, const Translations& texts);

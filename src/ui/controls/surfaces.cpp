@@ -131,11 +131,4 @@ View emptyState(Icon symbol, Text message, Text actionLabel, Action action) {
       .padding(24);
 }
 
-View sliverErrorBodyPlaceholder(Text message, Icon symbol) {
-  return column(icon(symbol), gap(16), text(std::move(message)).textAlign(Align::center))
-      .align(Align::center)
-      .justify(Justify::center)
-      .expand();
-}
-
 }  // namespace vesk

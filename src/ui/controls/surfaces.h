@@ -50,6 +50,5 @@ View pageBody(View content, ScrollOptions options, int maxWidth = 720);
 
 View inlineError(Text message);  // Absent while the message is empty.
 View emptyState(Icon symbol, Text message, Text actionLabel = {}, Action action = {});
-View sliverErrorBodyPlaceholder(Text message, Icon symbol = icons::error);
 
 }  // namespace vesk

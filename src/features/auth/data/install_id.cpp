@@ -1,7 +1,6 @@
 #include "features/auth/data/install_id.h"
 
-#include <QRandomGenerator>
-
+#include "base/random_hex.h"
 #include "core/preferences/preference_store.h"
 
 namespace vesk {
@@ -11,9 +10,7 @@ QString getInstallId(Container& container) {
   PreferenceStore& store = container.get(sharedPreferencesProvider);
   QString id = jsonAs<QString>(store.get(kKey)).value_or("");
   if (id.isEmpty()) {
-    quint32 words[4];
-    QRandomGenerator::system()->fillRange(words);
-    id = QByteArray(reinterpret_cast<const char*>(words), sizeof words).toHex();
+    id = randomHex(16);
     store.setString(kKey, id);
   }
   return id;
