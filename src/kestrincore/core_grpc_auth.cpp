@@ -11,8 +11,6 @@
 namespace vesk {
 namespace {
 
-constexpr qsizetype kTokenBytes = 32;
-
 void store(const QString& path, const QByteArray& token) {
   if (attempt([&] { replaceFile(path, token, FileAccess::ownerOnly); })) return;
   QFile file(path);
@@ -26,12 +24,16 @@ QString CoreGrpcAuth::loadOrCreateToken(const QString& baseDir) {
   const QString path = QDir(baseDir).filePath(".grpc_auth_token");
   QString token = QString::fromUtf8(attempt([&] { return readFile(path); }).value_or(QByteArray())).trimmed();
   if (!token.contains(kAccepted)) {
-    token = randomHex(kTokenBytes);
+    token = generateSecureTokenHex();
     QDir().mkpath(baseDir);
     store(path, token.toLatin1());
   }
   restrictToOwner(path);  // Also a file that an earlier version left open.
   return token;
+}
+
+QString CoreGrpcAuth::generateSecureTokenHex(int bytes) {
+  return randomHex(bytes);
 }
 
 }  // namespace vesk

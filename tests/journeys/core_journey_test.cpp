@@ -1,8 +1,8 @@
 // The bridge against the real library: loading it, carrying traffic, and what goes wrong on the way.
 #include <gmock/gmock.h>
 
-#include "base/random_hex.h"
 #include "core/notification/in_app_notification_controller.h"
+#include "kestrincore/core_grpc_auth.h"
 #include "support/sandbox_core.h"
 
 namespace vesk {
@@ -38,7 +38,7 @@ TEST(CoreJourney, LoadsStartsCarriesTrafficAndStops) {
 
 TEST(CoreJourney, AWrongTokenIsRefused) {
   CoreContainer app;
-  for (const QString& token : {randomHex(32), QString()}) {
+  for (const QString& token : {CoreGrpcAuth::generateSecureTokenHex(), QString()}) {
     const CoreClient stranger(app, app.core.location.port, token);
     for (const ErrorPtr& error : {await(settled(stranger.stop())).error(),
                                   await(settled(stranger.coreInfoListener().first())).error()}) {

@@ -103,6 +103,7 @@ Task<bool> AutoSpeedSwitchService::switchTo(SwitchCandidate candidate) {
     co_return false;
   AutoSwitchPin(m_container).pin(candidate.nid);
   m_container.get(manualNodePickStoreProvider).handPickedNodeNameNotifier.set(std::nullopt);
+  if (const auto item = findOutbound(m_group, candidate.tag)) m_lastSwitched.set(item);
   co_return true;
 }
 

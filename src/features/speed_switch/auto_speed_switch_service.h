@@ -13,6 +13,9 @@ class AutoSpeedSwitchService : public Owner {
 public:
   explicit AutoSpeedSwitchService(Container& container);
 
+  // The node that the last switch selected.
+  Observable<std::optional<OutboundInfo>> lastAutoSwitchedNodeNotifier() const { return m_lastSwitched; }
+
   void start();
   void stop();
   Task<void> onThroughputWindow(ActiveNode node, double mbps);  // Never throws.
@@ -27,6 +30,7 @@ private:
 
   Container& m_container;
   AutoSpeedSwitchController m_controller;
+  State<std::optional<OutboundInfo>> m_lastSwitched;
   OutboundGroup m_group;  // Empty while unknown.
   Owner m_subscription{this};
   Timer m_resubscribe;

@@ -86,6 +86,10 @@ Task<QString> WebAddresses::pickDownloadUrl(QString url) {
   co_return picked.isEmpty() ? candidates.value(0, url) : picked;
 }
 
+QString WebAddresses::perAppListBase() const {
+  return m_store.getLoose<QString>(kPerAppListBaseKey).value_or(QString());
+}
+
 QStringList WebAddresses::egressProbeUrls() const {
   return textsIn(storedJson(m_store, kProbeUrlsKey));
 }

@@ -29,6 +29,7 @@ public:
   // The first of `url` and the mirrors whose host answers at all. Reports what it found.
   Task<QString> pickDownloadUrl(QString url);
 
+  QString perAppListBase() const;
   QStringList egressProbeUrls() const;
 
 private:

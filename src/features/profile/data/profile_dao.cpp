@@ -31,6 +31,10 @@ Task<ProfileDao::Row> ProfileDao::getById(const QString& id) {
   return first("WHERE id = ?", {id});
 }
 
+Task<ProfileDao::Row> ProfileDao::getByName(const QString& name) {
+  return first("WHERE name = ?", {name});
+}
+
 Task<ProfileDao::Row> ProfileDao::getByUrl(const QString& url) {
   return first(
       "WHERE substr(url, 1, length(?1) + 1) IN (?1, ?1 || '?', ?1 || '&', ?1 || '#') ORDER BY url = ?1 DESC",

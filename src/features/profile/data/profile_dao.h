@@ -17,6 +17,7 @@ public:
   explicit ProfileDao(Container& container);
 
   Task<Row> getById(const QString& id);
+  Task<Row> getByName(const QString& name);
   Task<Row> getByUrl(
       const QString& url);  // The equal address, else one that continues it with "?", "&" or "#".
   Task<Row> getBySubUuid(const QString& uuid);  // The newest.
