@@ -102,10 +102,12 @@ Task<void> ConnectionNotifier::toggleConnection() {
 }
 
 Task<void> ConnectionNotifier::retryConnection() {
-  if (!is(Kind::disconnected) && !m_state.get().hasError()) co_return;
+  const auto mayConnect = [this] { return is(Kind::disconnected) || m_state.get().hasError(); };
+  if (!mayConnect()) co_return;
   m_container.get(hapticServiceProvider).lightImpact();
   if (is(Kind::disconnected)) co_await m_container.get(Preferences::startedByUser).update(true);
-  connect();
+  // Another call may have connected while the flag was written, and a second connect would restart the core.
+  if (mayConnect()) connect();
 }
 
 Task<void> ConnectionNotifier::mayConnect() {
