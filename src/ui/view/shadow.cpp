@@ -101,10 +101,10 @@ void drawSliced(QPainter& painter, const QImage& small, QSize target, int margin
   painter.scale(1 / ratio, 1 / ratio);
   for (int column = 0; column < 3; ++column) {
     for (int line = 0; line < 3; ++line) {
-      const QRect source(QPoint(fromX[column], fromY[line]),
-                         QPoint(fromX[column + 1], fromY[line + 1]) - QPoint(1, 1));
-      const QRect onto(QPoint(toX[column], toY[line]), QPoint(toX[column + 1], toY[line + 1]) - QPoint(1, 1));
-      painter.drawImage(onto, small, source);
+      const auto piece = [&](const auto& xs, const auto& ys) {
+        return QRect(xs[column], ys[line], xs[column + 1] - xs[column], ys[line + 1] - ys[line]);
+      };
+      painter.drawImage(piece(toX, toY), small, piece(fromX, fromY));
     }
   }
   painter.restore();
