@@ -29,6 +29,7 @@ TEST_F(MainRoadJourney, SignUpConnectBrowseChangeNodeAndDisconnect) {
   EXPECT_TRUE(exitsOtherThan(first));
 
   user.press("tab:home");
+  app->clock.advance(1s);  // Past the button's guard against a double tap, which a quick run can be within.
   user.press("home_connection_button");
   EXPECT_TRUE(seesDisconnected());
   EXPECT_TRUE(exitAddress().isEmpty());

@@ -1,5 +1,8 @@
 // The main road's failures on Linux: a wrong password, a service that is down and a core that hangs each
 // say so and leave the client usable; and a busy gate ignores Enter.
+#include "features/auth/data/install_id.h"
+#include "features/profile/notifier/active_profile.h"
+#include "features/profile/notifier/auto_sub_import.h"
 #include "sandbox/service/service.h"
 #include "support/main_road_fixture.h"
 
@@ -35,6 +38,29 @@ TEST_F(MainRoadJourney, EnterWhileTheGateIsBusySpendsTheCodeOnlyOnce) {
   app.service->release();
   user.waitFor("home_connection_button");
   EXPECT_EQ(app.service->journal(binding).size(), 1);
+}
+
+// A new user who lingers at the gate has a device account and its free subscription by the time they sign in.
+TEST_F(MainRoadJourney, SigningInAfterTheDeviceAccountTakesUpTheAccountsOwnSubscription) {
+  const auto usesSubscriptionOf = [&](const std::function<sandbox::Account*(sandbox::Accounts&)>& find) {
+    const sandbox::Account* account = find(app.service->state()->accounts);
+    const auto profile = app.get(activeProfileProvider).profile().get();
+    return account && profile && profile->url.endsWith("/sub/" + account->subscriptionId);
+  };
+  // What the first start does when its built-in nodes have stood in for a while; a new account's
+  // subscription is then fetched twice more as its nodes come in.
+  const QString fetch = "/api/user/subscription";
+  ASSERT_TRUE(await(app.get(autoSubImportProvider).forceImport()));
+  app->clock.advance(31s);
+  ASSERT_TRUE(eventually([&] { return app.service->journal(fetch).size() >= 3; }));
+  ASSERT_TRUE(eventually([&] { return !app.get(autoSubImportProvider).state().get().isLoading(); }));
+  const QString installId = getInstallId(app);
+  ASSERT_TRUE(usesSubscriptionOf([&](auto& all) { return all.withDevice(installId); }));
+
+  logIn(sandbox::kDemoPassword);
+  user.waitFor("home_connection_button");
+  EXPECT_TRUE(eventually(
+      [&] { return usesSubscriptionOf([](auto& all) { return all.withEmail(sandbox::kDemoEmail); }); }));
 }
 
 TEST_F(MainRoadJourney, ACoreThatHangsIsGivenUpAfterTenSecondsAndTheButtonStillWorks) {

@@ -90,9 +90,10 @@ View plansSheet(Container& container, const SharedCheckout& checkout, const Acti
   });
   const View topBar =
       close ? row(stretch(), iconButton(icons::close, TR(common.close), close).named("closePlans")) : View();
+  // As a page, its title sits where every other page's bar puts its own.
+  const View content = column(header, body(container, checkout)).spacing(18);
   return column(topBar,
-                scrollView(column(header, body(container, checkout)).spacing(18).padding(20, 4, 20, 24))
-                    .expand())
+                scrollView(close ? content.padding(20, 4, 20, 24) : content.padding(16, 15, 16, 24)).expand())
       .background(close ? colors::surface : colors::background);
 }
 

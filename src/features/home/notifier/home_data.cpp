@@ -116,15 +116,7 @@ Task<void> HomeData::refreshAccount() {
 }
 
 Task<void> HomeData::onAccountChanged() {
-  if (const auto imported = co_await settled(m_container.get(autoSubImportProvider).forceImport());
-      imported.value_or(false)) {
-    co_await settled(spawn(this, [this]() -> Task<void> {
-      const bool running = co_await m_container.get(connectionNotifierProvider).serviceRunning();
-      const auto profile = co_await m_container.get(activeProfileProvider).future();
-      if (running && profile && profile->isRemote())
-        co_await m_container.get(connectionNotifierProvider).reconnect(profile, {.silent = true});
-    }));
-  }
+  co_await m_container.get(autoSubImportProvider).followAccountChange();
   co_await refreshProfiles();
   refreshAccount();
 }

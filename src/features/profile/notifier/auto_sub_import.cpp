@@ -11,6 +11,7 @@
 #include "features/control_plane/data/client_events.h"
 #include "features/profile/data/account_subscription.h"
 #include "features/profile/data/profile_repository.h"
+#include "features/profile/notifier/active_profile.h"
 
 namespace vesk {
 namespace {
@@ -40,6 +41,24 @@ Task<bool> AutoSubImport::forceImport() {
   m_failedImports = 0;
   m_store.remove(kAutoSubImportedKey);
   return doImport(true);
+}
+
+Task<void> AutoSubImport::followAccountChange() {
+  if (co_await forceImport()) co_await settled(reconnectIfRunning());
+}
+
+Task<void> AutoSubImport::adoptAccountSubscription() {
+  const auto url = co_await m_container.get(accountSubscriptionProvider).getSubscription(15s);
+  if (!url || url->isEmpty()) co_return;
+  const auto active = co_await m_container.get(activeProfileProvider).future();
+  if (!active || subUuidOf(active->url) != subUuidOf(*url)) co_await followAccountChange();
+}
+
+Task<void> AutoSubImport::reconnectIfRunning() {
+  ConnectionNotifier& connection = m_container.get(connectionNotifierProvider);
+  const bool running = co_await connection.serviceRunning();
+  const auto profile = co_await m_container.get(activeProfileProvider).future();
+  if (running && profile && profile->isRemote()) co_await connection.reconnect(profile, {.silent = true});
 }
 
 Task<bool> AutoSubImport::doImport(bool force) {

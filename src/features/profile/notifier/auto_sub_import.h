@@ -21,6 +21,10 @@ public:
 
   Task<void> tryImport();    // Unless a subscription is already there.
   Task<bool> forceImport();  // Downloads it anew, and removes the account's earlier ones.
+  // After the signed-in account changed: its subscription is imported, and a running core moves onto it.
+  Task<void> followAccountChange();
+  // The same, unless the active profile is the account's subscription already.
+  Task<void> adoptAccountSubscription();
   Task<void> replaceBootstrapProfile();
   Task<void> clearAllSubProfiles();  // At sign-out. Other providers' profiles stay.
 
@@ -29,6 +33,7 @@ public:
 
 private:
   Task<bool> doImport(bool force);
+  Task<void> reconnectIfRunning();
   Task<bool> importSubscription(bool force);
   Task<bool> registerDevice();
   Task<bool> markImported();

@@ -1,5 +1,6 @@
 #include "features/shell/widget/adaptive_layout.h"
 
+#include "features/profile/notifier/auto_sub_import.h"
 #include "features/shell/notifier/breakpoints.h"
 #include "features/shell/notifier/shell_account.h"
 #include "features/shell/widget/arrow_focus.h"
@@ -67,7 +68,11 @@ View myAdaptiveLayout(Container& container) {
     if (router.branch() == toText(Page::intro)) return Page::intro;
     return email.get().isEmpty() && navigation.has(Page::authGate) ? Page::authGate : Page::home;
   };
-  return rebuiltFor(frame, [&container, &navigation](Page page) {
+  return rebuiltFor(frame, [&container, &navigation, previous = std::make_shared<Page>()](Page page) {
+    // The home page was not there to hear of the sign-in, and a device account may have put its own
+    // subscription in place while the user was at the gate.
+    if (std::exchange(*previous, page) == Page::authGate && page == Page::home)
+      container.get(autoSubImportProvider).adoptAccountSubscription();
     if (page == Page::intro) return branchStack(container, page, true);
     return page == Page::authGate ? navigation.build(page, {.container = container}) : shell(container);
   });
