@@ -44,7 +44,7 @@ Task<bool> AutoSubImport::forceImport() {
 }
 
 Task<void> AutoSubImport::followAccountChange() {
-  if (co_await forceImport()) co_await settled(reconnectIfRunning());
+  if ((co_await settled(forceImport())).value_or(false)) co_await settled(reconnectIfRunning());
 }
 
 Task<void> AutoSubImport::adoptAccountSubscription() {
