@@ -8,7 +8,9 @@
 //   POST /release {"version", "program", "announce", "size"}
 //                                                     publishes a release; the program is in Base64, and
 //                                                     padded to "size" bytes when that is given
-//   POST /script  {"path", "status", "body", "times"} a JSON answer in place of the route's own
+//   POST /script  {"path", "method", "status", "body", "times"}
+//                                                     a JSON answer in place of the route's own; without
+//                                                     a method, for every method of the path
 //   POST /script/clear                                every route answers as its own again
 #include "sandbox/service/service.h"
 
@@ -78,7 +80,8 @@ Router Service::controlRoutes() {
     const Json script = request.json();
     m_scripts.append({.path = request.text("path"),
                       .response = jsonResponse(script.at("body"), script.value("status", 200)),
-                      .times = script.value("times", -1)});
+                      .times = script.value("times", -1),
+                      .method = request.textOr("method")});
     return okResponse();
   });
   router.post("/script/clear", [this](ServiceState&, const Request&) {

@@ -123,7 +123,8 @@ Response Service::serve(const Site& site, const Router& router, Request request)
 std::optional<Script> Service::takeScript(const Request& request) {
   for (Script& script : m_scripts) {
     const bool here = script.site.isEmpty() || script.site == request.site;
-    if (!here || !Router::matches(script.path, request.path) || script.times == 0) continue;
+    const bool asked = script.method.isEmpty() || script.method == request.method;
+    if (!here || !asked || !Router::matches(script.path, request.path) || script.times == 0) continue;
     --script.times;
     return script;
   }

@@ -36,6 +36,7 @@ struct Script {
   bool held = false;                 // The answer is decided on arrival, but sent only after release().
   int times = -1;                    // Negative: for good.
   QString site;                      // Empty: on every site.
+  QString method;                    // Empty: any method.
 };
 
 class Service {

@@ -243,8 +243,14 @@ TEST_F(AccountJourney, AFailedSendKeepsTheTextAndThePicture) {
   open(Page::support);
   user().press("attachImage");
   user().waitFor("ticketImage:/uploads/1.png");
-  app.service->script(
-      {.path = "/api/tickets", .response = sandbox::detailResponse(503, "Busy, try again"), .times = 1});
+  app.service->script({.path = "/api/tickets",
+                       .response = sandbox::detailResponse(503, "Busy, try again"),
+                       .times = 1,
+                       .method = "POST"});
+  // The chat's own refresh reads the list meanwhile: the answer is meant for the send.
+  const qsizetype reads = app.service->journal("/api/tickets").size();
+  app->clock.advance(10s);
+  ASSERT_TRUE(eventually([&] { return app.service->journal("/api/tickets").size() > reads; }));
   user().type("messageField", "Hello?");
   user().press("sendMessage");
   EXPECT_TRUE(user().comesToSee("Busy, try again"));

@@ -159,7 +159,7 @@ TEST_P(RouteFaultJourney, NoBadAnswerIsTakenForAGoodOneAndTheNextGoodOneIs) {
     SCOPED_TRACE(toText(spoil).toStdString());
     if (route.once) start();
     const qsizetype asks = asked(route);
-    service().script({.path = route.path, .spoil = spoil});
+    service().script({.path = route.path, .spoil = spoil, .method = route.method});
 
     const Outcome spoiled = take(route);
     // A JSON answer of the wrong shape is handed on to the screen, which reads what it can of it.
