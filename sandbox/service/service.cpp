@@ -26,6 +26,7 @@ Service::Service() {
   open(kResolver, routerWith({addResolverRoutes}));
   open(kControl, controlRoutes());
   open(kProbe, routerWith({addProbeRoutes}));
+  open(kWeb, routerWith({addWebRoutes}));
 
   const auto locked = state();
   addDemoData(*locked);
@@ -70,7 +71,23 @@ Json Service::deployment() const {
     for (const QString& site : sites) list.push_back(url(site) + path);
     return list;
   };
+  const auto page = [this](const char* name) { return url(kWeb) + "/pages/" + name; };
   return {
+      {"telegramHosts", Json::array({"t.example"})},
+      {"backupClientUrl", page("clients")},
+      {"communityUrl", page("community")},
+      {"sourceUrl", page("source")},
+      {"licenseUrl", page("license")},
+      {"geoIpUrl", url(kWeb) + "/geoip"},
+      {"setupTutorialUrl", page("setup")},
+      {"inviteHosts", Json::array({"go.vesk.example"})},
+      {"profileHelpUrl", page("profiles")},
+      {"warpTermsUrl", page("warp-terms")},
+      {"warpPrivacyUrl", page("warp-privacy")},
+      {"webMapUrl", page("map")},
+      {"formerDirectDnsAddresses", Json::array({"udp://127.0.0.2"})},
+      {"serviceDomain", "vesk.example"},
+      {"walledHosts", Json::array()},  // No origin here is blocked anywhere.
       {"origins", urls(kBuiltInOrigins, "")},
       {"subscriptionHosts", Json::array()},
       {"documentMirrors", urls(kMirrors, "/endpoints.json")},

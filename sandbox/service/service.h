@@ -22,6 +22,7 @@ inline const QString kSpareOrigin = "spare";  // In no deployment: clients learn
 inline const QStringList kMirrors{"mirror1", "mirror2"};
 inline const QString kResolver = "resolver";
 inline const QString kProbe = "probe";      // What connection tests ask.
+inline const QString kWeb = "web";          // The pages that the client opens in the browser.
 inline const QString kControl = "control";  // For callers in another process; see control_routes.cpp.
 
 // A caller may label a request with this header, to ask whether it is being held. It stays out of the

@@ -22,6 +22,7 @@ void addMirrorRoutes(Router& router);
 void addProbeRoutes(Router& router);
 void addReleaseRoutes(Router& router);
 void addResolverRoutes(Router& router);
+void addWebRoutes(Router& router);
 
 // The name whose TXT records hold the compact document.
 inline constexpr char kDocumentDnsName[] = "endpoints.vesk.example";

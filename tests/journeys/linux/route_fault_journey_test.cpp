@@ -632,9 +632,11 @@ std::string nameOf(const testing::TestParamInfo<Route>& info) {
 
 INSTANTIATE_TEST_SUITE_P(EveryRoute, RouteFaultJourney, testing::ValuesIn(kRoutes), nameOf);
 
-// The payment page is the browser's: the client only opens its address. The test download runs once in a
-// program's run, through a connected node that has gone quiet for ten minutes; the healing journey takes it.
-const QStringList kNotInTurn{"GET /pay/{order}", "POST /pay/{order}", "GET /__down"};
+// The payment page and the web pages are the browser's: the client only opens their addresses. The test
+// download runs once in a program's run, through a connected node that has gone quiet for ten minutes; the
+// healing journey takes it. The address lookup is asked only when the time zone cannot be read at all.
+const QStringList kNotInTurn{"GET /pay/{order}", "POST /pay/{order}", "GET /pages/{page}", "GET /__down",
+                             "GET /geoip"};
 
 TEST(FaultJourney, EveryRouteOfTheServiceIsInTheTable) {
   QStringList listed = kNotInTurn;

@@ -24,6 +24,22 @@ QByteArray documentFor(const QString& origin, qint64 ts) {
   return encodeJson({{"ts", ts}, {"endpoints", {origin}}, {"appcast_url", origin + "/feed"}});
 }
 
+// Whatever the client links to, it finds here: an error's backup client, the intro's licence, the help.
+TEST_F(ServiceJourney, TheSandboxNamesEveryAddressThatAnOperatorDoes) {
+  const Json example = parseJson(readFile(QCoreApplication::applicationDirPath() + "/example_deployment.json"));
+  const Json ours = service.deployment();
+  for (const auto& [key, value] : example.items()) EXPECT_TRUE(ours.contains(key)) << key;
+
+  const Deployment& deployment = client->deployment;
+  EXPECT_EQ(deployment.problems, QStringList());
+  for (const QString& page :
+       {deployment.backupClientUrl, deployment.communityUrl, deployment.sourceUrl, deployment.licenseUrl,
+        deployment.geoIpUrl, deployment.setupTutorialUrl, deployment.profileHelpUrl, deployment.warpTermsUrl,
+        deployment.warpPrivacyUrl, deployment.webMapUrl}) {
+    EXPECT_TRUE(page.startsWith(service.url(kWeb) + "/")) << qPrintable(page);
+  }
+}
+
 TEST_F(ServiceJourney, StartUpFetchesTheDocumentAndTellsTheCore) {
   service.state()->endpointDocument["endpoints"] = {service.url(kSpareOrigin)};
   client->override(hostProvider, std::make_shared<FakeHost>());
