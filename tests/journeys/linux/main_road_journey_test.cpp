@@ -13,6 +13,26 @@ using sandbox::Fault;
 
 const QStringList kAllSites = sandbox::kBuiltInOrigins + sandbox::kMirrors + QStringList{sandbox::kResolver};
 
+// The first start cannot register the device, so the built-in nodes stand in until their replacement
+// registers it.
+struct FirstStartWithoutRegistration : MainRoadJourney {
+  FirstStartWithoutRegistration()
+      : MainRoadJourney([](TestService& service) {
+          service->script(
+              {.path = "/api/auth/device-register", .response = sandbox::detailResponse(503, "Busy")});
+        }) {}
+};
+
+TEST_F(FirstStartWithoutRegistration, TheMainRoadHoldsOnceTheBuiltInNodesAreReplaced) {
+  ASSERT_TRUE(eventually([&] {
+    const auto profile = app.get(activeProfileProvider).profile().get();
+    return profile && isBootstrapProfile(*profile);
+  }));
+  app.service->clearScripts();
+  ASSERT_TRUE(await(app.get(autoSubImportProvider).forceImport()));  // What their replacement does.
+  signUpConnectBrowseChangeNodeAndDisconnect();
+}
+
 TEST_F(MainRoadJourney, AWrongPasswordAndAServiceThatIsDownSaySoAndLeaveTheGateUsable) {
   logIn("not-the-password");
   EXPECT_TRUE(user.comesToSee("Wrong e-mail address or password"));

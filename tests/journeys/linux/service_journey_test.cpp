@@ -26,7 +26,8 @@ QByteArray documentFor(const QString& origin, qint64 ts) {
 
 // Whatever the client links to, it finds here: an error's backup client, the intro's licence, the help.
 TEST_F(ServiceJourney, TheSandboxNamesEveryAddressThatAnOperatorDoes) {
-  const Json example = parseJson(readFile(QCoreApplication::applicationDirPath() + "/example_deployment.json"));
+  const Json example =
+      parseJson(readFile(QCoreApplication::applicationDirPath() + "/example_deployment.json"));
   const Json ours = service.deployment();
   for (const auto& [key, value] : example.items()) EXPECT_TRUE(ours.contains(key)) << key;
 
