@@ -42,8 +42,10 @@ void ResourceTelemetry::sample() {
   detail["tun_impl"] = toText(m_container.get(ConfigOptions::tunImplementation).get());
   detail["warp"] = m_container.get(ConfigOptions::enableWarp).get();
   detail["fg"] = m_container.get(hostProvider).state().get().active;
+  ClientEvents& events = m_container.get(clientEventsProvider);
+  detail.update(events.sender({"ver", "build", "platform", "os"}));
   detail["win_s"] = std::llround(window.count());
-  m_container.get(clientEventsProvider).reportClientEvent({"resource_sample", detail});
+  events.reportClientEvent({"resource_sample", detail});
 }
 
 }  // namespace vesk

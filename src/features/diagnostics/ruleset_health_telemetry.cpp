@@ -32,12 +32,11 @@ void report(Container& container, const Json& health) {
   PreferenceStore& store = container.get(sharedPreferencesProvider);
   if (degraded.isEmpty() || wasReportedToday(store, degraded.join(','), now)) return;
 
-  container.get(clientEventsProvider)
-      .reportClientEvent({"ruleset_degraded",
-                          {{"degraded", degraded},
-                           {"ok", names("ok")},
-                           {"absent", names("absent")},
-                           {"age_s", inSeconds(age)}}});
+  ClientEvents& events = container.get(clientEventsProvider);
+  Json detail{
+      {"degraded", degraded}, {"ok", names("ok")}, {"absent", names("absent")}, {"age_s", inSeconds(age)}};
+  detail.update(events.sender({"ver", "build", "platform"}));
+  events.reportClientEvent({"ruleset_degraded", detail});
   store.setString(kLastReportKey, concat(degraded.join(','), "|", now.milliseconds()));
   loggy.warning("rule-sets degraded: [", degraded.join(", "), "]");
 }

@@ -42,11 +42,13 @@ double toMbps(qint64 rate) {
   return static_cast<double>(rate) * 8 / 1'000'000;
 }
 
-Json throughputDetail(const ActiveNode& node, qint64 rate, const char* mode, qint64 seconds, qint64 bytes) {
+Json throughputDetail(const ClientEvents& events, const ActiveNode& node, qint64 rate, const char* mode,
+                      qint64 seconds, qint64 bytes) {
   Json detail = node.toDetail();
   detail.update({{"mbps", std::round(toMbps(rate) * 100) / 100}, {"mode", mode}});
   if (node.rtt) detail["rtt_ms"] = *node.rtt;
   detail.update({{"dur_s", seconds}, {"bytes", bytes}});
+  detail.update(events.sender({"ver", "build", "platform"}));
   return detail;
 }
 
@@ -116,6 +118,7 @@ bool NodeThroughputTelemetry::flush() {
   if (bytes < kFullWindowBytes || seconds < kFullWindowSeconds || window.rates.size() < kFullWindowSamples) {
     Json detail = window.node.toDetail();
     detail["rtt_ms"] = window.node.rtt;
+    detail.update(events.sender({"ver", "build", "platform"}));
     if (window.node.rtt)
       events.reportClientEvent({.event = "node_rtt", .detail = detail, .sessionId = m_connectionId});
     return false;
@@ -123,7 +126,7 @@ bool NodeThroughputTelemetry::flush() {
 
   const qint64 rate = ninetiethPercentile(window.rates);
   events.reportClientEvent({.event = "node_throughput",
-                            .detail = throughputDetail(window.node, rate, "passive", seconds, bytes),
+                            .detail = throughputDetail(events, window.node, rate, "passive", seconds, bytes),
                             .sessionId = m_connectionId});
   m_container.get(autoSpeedSwitchServiceProvider).onThroughputWindow(window.node, toMbps(rate));
   return true;
@@ -147,10 +150,10 @@ Task<void> NodeThroughputTelemetry::maybeActiveProbe(ActiveNode node) {
   throttles.markThrottle(key);
   node.pick.reset();
   const qint64 seconds = std::llround(static_cast<double>(kProbeBytes) / static_cast<double>(*rate));
-  m_container.get(clientEventsProvider)
-      .reportClientEvent({.event = "node_throughput",
-                          .detail = throughputDetail(node, *rate, "active", seconds, kProbeBytes),
-                          .sessionId = connectionId});
+  ClientEvents& events = m_container.get(clientEventsProvider);
+  events.reportClientEvent({.event = "node_throughput",
+                            .detail = throughputDetail(events, node, *rate, "active", seconds, kProbeBytes),
+                            .sessionId = connectionId});
 }
 
 // In bytes per second, without the first megabyte, in which the connection is still ramping up.

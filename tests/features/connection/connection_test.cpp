@@ -10,6 +10,7 @@
 #include "features/connection/notifier/connection_wrapper.h"
 #include "features/profile/data/profile_repository.h"
 #include "features/profile/notifier/active_profile.h"
+#include "support/event_details.h"
 #include "support/sandbox_core.h"
 
 namespace vesk {
@@ -60,16 +61,8 @@ struct ConnectionJourney : testing::Test {
   QString exitAddress() { return getThroughProxy(app.core.ports.mixed, app.core.witness.url()); }
   qsizetype calls(const char* method) const { return app.core.journal(method).size(); }
 
-  // The details of the queued client events of that name: there is no service to take them.
-  QList<Json> reported(const QString& name) {
-    QList<Json> details;
-    for (const QString& entry :
-         app.preferences().getStringList("vesk_telemetry_queue").value_or(QStringList())) {
-      if (const Json event = parseJson(entry.toUtf8()); event["event"] == name)
-        details.append(event["detail"]);
-    }
-    return details;
-  }
+  // There is no service to take the client events.
+  QList<Json> reported(const QString& name) { return queuedDetails(app.preferences(), name); }
 
   std::shared_ptr<HeldDialogs> dialogs = std::make_shared<HeldDialogs>();
   CoreContainer app;
@@ -152,6 +145,10 @@ TEST_F(ConnectionJourney, RefusedWarpTermsOfferToTurnWarpOffAndAbortStillStopsTh
   ASSERT_TRUE(
       eventually([&] { return dialogs->shown.size() == 2 && !app.get(ConfigOptions::enableWarp).get(); }));
   EXPECT_EQ(dialogs->shown.last(), serviceText("connWarpRetryTitle"));
+  EXPECT_TRUE(eventually([&] {
+    return std::ranges::any_of(reported("core_start_fail"),
+                               [](const Json& detail) { return field(detail, "streak") == 2; });
+  }));
 
   ASSERT_TRUE(connection().state().get().hasError());
   await(connection().abortConnection());

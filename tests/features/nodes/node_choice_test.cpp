@@ -1,4 +1,5 @@
 #include "features/nodes/data/node_list_snapshot.h"
+#include "support/event_details.h"
 #include "support/picker_fixture.h"
 
 namespace vesk {
@@ -69,6 +70,7 @@ TEST_F(NodeChoiceJourney, TheListIsReportedOnceInTwelveHours) {
   const OutboundGroup group = app.get(nodeDirectoryProvider).group();
   EXPECT_EQ(reportedAt({}), std::nullopt);
   const auto first = reportedAt(group);
+  EXPECT_TRUE(eventually([&] { return !queuedDetails(app.preferences(), "node_list_snapshot").isEmpty(); }));
   app.clock.advance(11h);
   EXPECT_EQ(reportedAt(group), first);
   app.clock.advance(1h);

@@ -8,6 +8,7 @@
 #include "core/preferences/general_preferences.h"
 #include "features/profile/data/subscription_downloader.h"
 #include "features/profile/notifier/profiles_update_notifier.h"
+#include "support/event_details.h"
 #include "support/log_capture.h"
 #include "support/plain_http_server.h"
 #include "support/sandbox_core.h"
@@ -90,6 +91,7 @@ TEST_F(Profiles, ABadAnswerLeavesTheStoredProfileAndItsFileUntouched) {
     EXPECT_EQ(files(), QStringList{before.id + ".json"});
   }
   EXPECT_FALSE(log.text.contains(kUuid)) << log.text;
+  EXPECT_TRUE(eventually([&] { return queuedDetails(app.preferences(), "sub_import_fail").size() == 7; }));
 }
 
 TEST_F(Profiles, LinksInsideAreExpandedAndLearnNothingOfTheDevice) {

@@ -20,6 +20,7 @@
 #include "features/stats/stats_notifier.h"
 #include "sandbox/service/demo_data.h"
 #include "sandbox/service/service.h"
+#include "support/event_details.h"
 #include "support/fake_host.h"
 #include "support/plain_http_server.h"
 #include "support/recovery_samples.h"
@@ -69,7 +70,8 @@ struct HealingJourney : testing::Test {
   ConnectionNotifier& connection() { return app.get(connectionNotifierProvider); }
   QString exitAddress() { return getThroughProxy(core->ports.mixed, core->witness.url()); }
 
-  // The first such event that reached the service, or waits in the queue for want of a way there.
+  // The first such event that reached the service, or waits in the queue for want of a way there. Its
+  // detail must keep its keys' order.
   Json reported(const char* name) {
     Json detail;
     EXPECT_TRUE(shortly([&] {
@@ -83,6 +85,7 @@ struct HealingJourney : testing::Test {
       }
       return !detail.is_null();
     })) << name;
+    EXPECT_TRUE(keepsDetailOrder(name, detail));
     return detail;
   }
 
@@ -240,6 +243,7 @@ TEST_F(HealingJourney, APickByHandIsNeverLeftAndAQuietNodeIsMeasuredOnce) {
 
   app.clock.advance(600s);
   EXPECT_TRUE(eventually([&] { return service.journal("/__down").size() == 1; }));
+  EXPECT_GT(reported("node_rtt")["rtt_ms"], 0);
 }
 
 TEST_F(HealingJourney, ADropIsReportedAndSoAreDegradedRuleSets) {

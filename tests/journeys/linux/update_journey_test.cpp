@@ -8,6 +8,7 @@
 #include "features/auth/data/session.h"
 #include "platform/installer_launcher.h"
 #include "platform/system_proxy.h"
+#include "support/event_details.h"
 #include "support/fake_host.h"
 #include "support/linux/service_fixture.h"
 #include "support/log_capture.h"
@@ -171,6 +172,16 @@ TEST(UpdatePromptJourney, AForcedUpdateCannotBePutOffAndFallsBackToTheBrowser) {
   ASSERT_TRUE(eventually([&] { return !app->urls.opened.isEmpty(); }));
   EXPECT_EQ(app->urls.opened, QStringList{app->deployment.installerMirrors.first()});
   EXPECT_TRUE(app.user().comesToSee("Update Now"));
+
+  const auto prompts = [&] {
+    QList<Json> details;
+    for (const Json& event : app.service->state()->clientEvents) {
+      if (field(event, "event") == "update_prompt") details.append(field(event, "detail"));
+    }
+    return details;
+  };
+  ASSERT_TRUE(eventually([&] { return prompts().size() == 2; }));
+  for (const Json& detail : prompts()) EXPECT_TRUE(keepsDetailOrder("update_prompt", detail));
 }
 
 TEST(UpdatePromptJourney, TheButtonTellsHowFarTheInstallationHasCome) {

@@ -2,6 +2,7 @@
 
 #include "base/worker.h"
 #include "sandbox/service/demo_data.h"
+#include "support/event_details.h"
 #include "support/tracing_transport.h"
 
 namespace vesk {
@@ -68,6 +69,7 @@ QStringList ServiceFixture::sitesAsked(const QString& path) const {
 QList<Json> ServiceFixture::events(const QString& name) {
   QList<Json> found = service.state()->clientEvents;
   found.removeIf([&](const Json& event) { return looseField<QString>(event, "event") != name; });
+  for (const Json& event : found) EXPECT_TRUE(keepsDetailOrder(name, field(event, "detail")));
   return found;
 }
 

@@ -67,7 +67,7 @@ protected:
 
   // The sites that received requests for the path, in order.
   QStringList sitesAsked(const QString& path) const;
-  // The client events of that name that the service has accepted.
+  // The client events of that name that the service has accepted. Each detail must keep its keys' order.
   QList<Json> events(const QString& name);
 
   sandbox::Service service;

@@ -32,10 +32,11 @@ Task<std::optional<Json>> UserInfo::fetchUserInfo() {
     co_return co_await getUserInfo();
   }
   if (answer.reauthRequired) session.setSessionExpired(true);
+  // The service took the session, whatever the body says.
+  if (hasStatus(answer.response, 200)) session.setSessionExpired(false);
   const auto record = objectOf(answer.response);
   if (!record) co_return fallback();
 
-  session.setSessionExpired(false);
   m_memory.keep(*record);
   m_store.setString(kCachedUserInfoKey, answer.response->body);
 

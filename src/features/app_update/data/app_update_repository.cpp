@@ -59,9 +59,11 @@ Task<std::optional<RemoteVersionEntity>> AppUpdateRepository::ask() {
 }
 
 void AppUpdateRepository::reportCheckFail(const QString& stage, const QString& error) {
+  ClientEvents& events = m_container.get(clientEventsProvider);
   Json detail{{"stage", stage}};
   if (!error.isEmpty()) detail["err"] = truncated(error, 300);
-  m_container.get(clientEventsProvider).reportClientEvent({"update_check_fail", detail});
+  detail.update(events.sender({"platform", "os", "app"}));
+  events.reportClientEvent({"update_check_fail", detail});
 }
 
 }  // namespace vesk

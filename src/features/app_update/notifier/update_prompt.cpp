@@ -55,7 +55,9 @@ void UpdatePrompt::report(const char* action, const QString& error) {
   Json detail{{"action", action}, {"to", m_offer.latestVersion}};
   if (m_offer.force) detail["force"] = true;
   if (!error.isEmpty()) detail["err"] = truncated(error, 300);
-  m_container.get(clientEventsProvider).reportClientEvent({"update_prompt", detail});
+  ClientEvents& events = m_container.get(clientEventsProvider);
+  detail.update(events.sender({"platform", "os", "app"}));
+  events.reportClientEvent({"update_prompt", detail});
 }
 
 bool UpdatePromptGate::canAutoPromptUpdateDialog(const UpdateOffer& offer) const {

@@ -76,7 +76,8 @@ private:
 
   Task<void> payInFiat(int attempt, QString method, bool retried);
   Task<void> payInCoins(int attempt, QString method, bool retried);
-  Task<void> askToSignInAgain(int attempt, QString detail, bool retried);
+  // `coin` is the token of a stable-coin order, which its events name.
+  Task<void> askToSignInAgain(int attempt, QString detail, bool retried, std::optional<QString> coin);
   void failAttempt(int attempt, const QString& error);
   void report(const QString& event, Json detail = nullptr) const;  // With the plan and the session.
   void reportBare(const QString& event, Json detail) const;

@@ -77,7 +77,8 @@ Task<void> CheckoutNotifier::payInFiat(int attempt, QString method, bool retried
         kOrderLimit);
   }
   if (!isCurrent(attempt)) co_return;
-  if (asksToSignIn(answer)) co_return co_await askToSignInAgain(attempt, answer.error().message(), retried);
+  if (asksToSignIn(answer))
+    co_return co_await askToSignInAgain(attempt, answer.error().message(), retried, std::nullopt);
   if (!answer) {
     const QString error = errorOf(answer, "orderFailed");
     report("create_err", {{"err", error}, {"ms", elapsedMs()}});
@@ -111,7 +112,8 @@ Task<void> CheckoutNotifier::payInCoins(int attempt, QString method, bool retrie
   const ServiceResult answer = co_await m_clock.withTimeout(
       orders.createOrder({planId, route.gateway, route.channel, options.source}), kOrderLimit);
   if (!isCurrent(attempt)) co_return;
-  if (asksToSignIn(answer)) co_return co_await askToSignInAgain(attempt, answer.error().message(), retried);
+  if (asksToSignIn(answer))
+    co_return co_await askToSignInAgain(attempt, answer.error().message(), retried, route.channel);
   if (!answer) {
     const QString error = errorOf(answer, "orderFailed");
     report("create_err", {{"err", error}, {"ms", elapsedMs()}, {"method", route.channel}});
@@ -137,8 +139,11 @@ Task<void> CheckoutNotifier::payInCoins(int attempt, QString method, bool retrie
           localOrderRecord({plan, method, discountActive().get(), number, {}, info, m_clock.now()}));
 }
 
-Task<void> CheckoutNotifier::askToSignInAgain(int attempt, QString detail, bool retried) {
-  report("create_err", {{"err", "reauth_required"}, {"ms", elapsedMs()}});
+Task<void> CheckoutNotifier::askToSignInAgain(int attempt, QString detail, bool retried,
+                                              std::optional<QString> coin) {
+  Json event{{"err", "reauth_required"}, {"ms", elapsedMs()}};
+  if (coin) event["method"] = *coin;
+  report("create_err", event);
   if (!retried) {
     const Session& session = m_container.get(authServiceProvider).session();
     const QString email = session.email().value_or(session.rememberedEmail().value_or(""));

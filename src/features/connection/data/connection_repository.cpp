@@ -144,9 +144,11 @@ Task<ConnectionResult> ConnectionRepository::stopAndStart(QString event, Launch 
   const ConnectionResult result =
       co_await m_core.start(launch.path, launch.name, launch.disableMemoryLimit, launch.call);
 
-  Json detail{{"ok", result.has_value()}};
+  ClientEvents& events = m_container.get(clientEventsProvider);
+  Json detail = events.sender({"platform", "os", "app"});
+  detail["ok"] = result.has_value();
   if (!result) detail["err"] = truncated(result.error().message(), kLongestFailureText);
-  m_container.get(clientEventsProvider).reportClientEvent({event, detail});
+  events.reportClientEvent({event, detail});
   co_return result;
 }
 

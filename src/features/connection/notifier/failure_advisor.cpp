@@ -31,10 +31,11 @@ Task<void> FailureAdvisor::showError(const ConnectionErrorTexts& texts) {
 void FailureAdvisor::reportCoreFail(const ConnectionFailure& failure, const QString& where,
                                     const QString& hint) {
   const auto [kind, err] = failureKindAndErr(failure);
-  m_container.get(clientEventsProvider)
-      .reportClientEvent(
-          {"core_start_fail",
-           {{"where", where}, {"kind", kind}, {"hint", hint}, {"err", truncated(err, kLongestFailureText)}}});
+  ClientEvents& events = m_container.get(clientEventsProvider);
+  Json detail = events.sender({"platform", "os", "app"});
+  detail.update(
+      {{"where", where}, {"kind", kind}, {"hint", hint}, {"err", truncated(err, kLongestFailureText)}});
+  events.reportClientEvent({"core_start_fail", detail});
 }
 
 Task<void> FailureAdvisor::maybeSuggestDisablingWarp(ConnectionFailure failure) {
@@ -51,11 +52,12 @@ Task<void> FailureAdvisor::maybeSuggestDisablingWarp(ConnectionFailure failure) 
     m_warpFailStreak = 0;
     if (!turnOff) co_return;
     co_await warp.update(false);
-    m_container.get(clientEventsProvider)
-        .reportClientEvent({"core_start_fail",
-                            {{"where", "warp_auto_disabled"},
-                             {"kind", failureKindAndErr(failure).kind},
-                             {"streak", kWarpFailuresBeforeAsking}}});
+    ClientEvents& events = m_container.get(clientEventsProvider);
+    Json detail = events.sender({"platform"});
+    detail.update({{"where", "warp_auto_disabled"},
+                   {"kind", failureKindAndErr(failure).kind},
+                   {"streak", kWarpFailuresBeforeAsking}});
+    events.reportClientEvent({"core_start_fail", detail});
   } catch (const std::exception&) {
     loggy.warning("warp hint failed", std::current_exception());
   }

@@ -93,7 +93,8 @@ bool ClientEvents::passesThrottle(const QString& name, Duration window) {
 
 void ClientEvents::reportFailure(const QString& event, Json detail, const QString& err, const QString& app) {
   if (!err.isEmpty()) detail["err"] = truncated(err, kErrLimit);
-  detail.update({{"platform", "windows"}, {"os", m_sender.os}, {"app", app}});
+  detail.update(sender({"platform", "os"}));
+  detail["app"] = app;
   reportClientEvent({event, detail});
 }
 

@@ -18,6 +18,9 @@ public:
 
   void reportClientEvent(const ClientEvent& event);
 
+  // For a detail that lists the sender's fields in a place of their own; see senderFields().
+  Json sender(std::initializer_list<const char*> keys) const { return senderFields(m_sender, keys); }
+
   // The ready-made reports. An empty `err` is left out.
   void reportApiFail(const QString& op, const QString& stage, const QString& err, Duration throttle);
   void reportUpdateCheckFail(const QString& stage, const QString& err, const QString& app);

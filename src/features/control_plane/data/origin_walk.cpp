@@ -14,7 +14,7 @@ Task<ApiResponse> OriginWalk::send(ApiRequest request, WalkRules rules) {
     wait += rules.stagger;
 
     const auto answer = co_await settled(sendTo(origin, request, rules));
-    if (!answer || (answer->status == 200 && !isGranted(*answer))) {
+    if (!answer || (answer->status == 200 && !rules.takes200(*answer))) {
       origins.markFailed(origin);
       continue;
     }

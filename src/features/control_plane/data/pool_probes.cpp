@@ -114,12 +114,10 @@ void PoolProbes::reportDomainProbe(const QString& purpose, const Json& results, 
   if (results.empty()) return;
   const bool allDown =
       std::all_of(results.begin(), results.end(), [](const Json& result) { return result == false; });
-  const Json detail{{"purpose", purpose},
-                    {"hosts", results},
-                    {"picked", hostOf(pickedUrl)},
-                    {"all_down", allDown},
-                    {"platform", "windows"}};
-  m_container.get(clientEventsProvider).reportClientEvent({"domain_probe", detail});
+  ClientEvents& events = m_container.get(clientEventsProvider);
+  Json detail{{"purpose", purpose}, {"hosts", results}, {"picked", hostOf(pickedUrl)}, {"all_down", allDown}};
+  detail.update(events.sender({"platform"}));
+  events.reportClientEvent({"domain_probe", detail});
 }
 
 }  // namespace vesk

@@ -18,7 +18,28 @@ QString firstNonEmpty(const QStringList& texts) {
   return found == texts.end() ? QString() : *found;
 }
 
+QString appText(const QString& version, const QString& build) {
+  return version.isEmpty() || build.isEmpty() ? version : version + '+' + build;
+}
+
+Json knownText(const QString& text) {
+  return text.isEmpty() ? Json() : Json(text);
+}
+
 }  // namespace
+
+Json senderFields(const EventSender& sender, std::initializer_list<const char*> keys) {
+  const QString version = sender.version.trimmed();
+  const QString build = sender.build.trimmed();
+  const Json all{{"platform", "windows"},
+                 {"os", sender.os.trimmed()},
+                 {"app", appText(version, build)},
+                 {"ver", knownText(version)},
+                 {"build", knownText(build)}};
+  Json fields = Json::object();
+  for (const char* key : keys) fields[key] = all.at(key);
+  return fields;
+}
 
 Json enrichClientEventDetail(const QString& event, Json detail, const EventSender& sender) {
   if (!detail.is_object()) detail = Json::object();
@@ -31,7 +52,7 @@ Json enrichClientEventDetail(const QString& event, Json detail, const EventSende
   const QString build = firstNonEmpty({ownBuild, sender.build.trimmed(), app.value(1)});
 
   putIfAbsentOrEmpty(detail, "platform", "windows");
-  putIfAbsentOrEmpty(detail, "app", version.isEmpty() || build.isEmpty() ? version : version + '+' + build);
+  putIfAbsentOrEmpty(detail, "app", appText(version, build));
   if (event != "transport_policy") {
     putIfAbsentOrEmpty(detail, "os", sender.os.trimmed());
     putIfAbsentOrEmpty(detail, "ver", version);

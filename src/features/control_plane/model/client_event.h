@@ -21,6 +21,10 @@ struct EventSender {
   QString os;
 };
 
+// The sender's fields in the given order, for a detail that lists them in its own place: "platform", "os",
+// "app", "ver" and "build". A version or build that is not known is null.
+Json senderFields(const EventSender& sender, std::initializer_list<const char*> keys);
+
 // Adds the sender to the detail. What the caller put there stays, unless it is blank.
 Json enrichClientEventDetail(const QString& event, Json detail, const EventSender& sender);
 Json buildClientEventBody(const ClientEvent& event, const EventSender& sender);

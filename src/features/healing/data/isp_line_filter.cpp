@@ -103,12 +103,13 @@ Task<QString> IspLineFilter::apply(QString configPath, Task<NetIsp> lookup) {
 
 void IspLineFilter::report(const NetIsp& network, const std::optional<Rewritten>& result) {
   if (!result && network.isp) return;
-  m_container.get(clientEventsProvider)
-      .reportClientEvent({"isp_line_filter",
-                          {{"isp", network.isp.value_or("unknown")},
-                           {"src", network.src},
-                           {"hidden", result ? result->hidden : 0},
-                           {"kept", result ? result->kept : 0}}});
+  ClientEvents& events = m_container.get(clientEventsProvider);
+  Json detail = events.sender({"platform"});
+  detail.update({{"isp", network.isp.value_or("unknown")},
+                 {"src", network.src},
+                 {"hidden", result ? result->hidden : 0},
+                 {"kept", result ? result->kept : 0}});
+  events.reportClientEvent({"isp_line_filter", detail});
 }
 
 std::optional<IspLineFilter::Rewritten> IspLineFilter::rewrite(const QByteArray& config, const QString& isp) {

@@ -82,11 +82,13 @@ void ConnectionGuard::dropped(const ConnectionStatus& status) {
   // The state machine is about to clear "started by user", but its write has not finished yet.
   if (!m_container.get(connectionNotifierProvider).isReconnecting() &&
       m_container.get(Preferences::startedByUser).get()) {
-    Json detail = m_lastNode.toDetail();
+    ClientEvents& events = m_container.get(clientEventsProvider);
+    Json detail = events.sender({"platform", "os", "app"});
+    detail.update(m_lastNode.toDetail());
     detail["up_s"] = m_connectedAt ? inSeconds(m_clock.now() - *m_connectedAt) : -1;
     detail["up_src"] = m_connectedAtSource;
     if (status.connectionFailure) detail["kind"] = failureKindAndErr(*status.connectionFailure).kind;
-    m_container.get(clientEventsProvider).reportClientEvent({"node_drop", detail});
+    events.reportClientEvent({"node_drop", detail});
   }
   m_connectedAt.reset();
   m_connectedAtSource = "unknown";

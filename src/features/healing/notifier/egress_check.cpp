@@ -67,10 +67,12 @@ Json EgressCheck::egressContext() const {
 void EgressCheck::reportNoEgress(qint64 milliseconds, qsizetype targets) {
   const ActiveNode node = ActiveNode::of(m_container.get(activeProxyNotifierProvider).state().get());
   if (isInfoPlaceholderHost(node.host)) return;
-  Json detail{{"ms", milliseconds}, {"targets", targets}};
+  ClientEvents& events = m_container.get(clientEventsProvider);
+  Json detail = events.sender({"platform", "os", "app"});
+  detail.update({{"ms", milliseconds}, {"targets", targets}});
   detail.update(egressContext());
   detail.update(node.toDetail());
-  m_container.get(clientEventsProvider).reportClientEvent({"no_egress", detail});
+  events.reportClientEvent({"no_egress", detail});
 }
 
 Task<void> EgressCheck::remediateNoEgress() {
@@ -82,7 +84,10 @@ Task<void> EgressCheck::remediateNoEgress() {
   if (!profile || !profile->isRemote()) co_return;
   loggy.info("no-egress remediation: refreshing subscription + reconnecting");
   co_await m_container.get(updateProfileNotifierProvider).updateProfile(*profile);
-  m_container.get(clientEventsProvider).reportClientEvent({"no_egress_remediated", egressContext()});
+  ClientEvents& events = m_container.get(clientEventsProvider);
+  Json detail = events.sender({"platform", "os", "app"});
+  detail.update(egressContext());
+  events.reportClientEvent({"no_egress_remediated", detail});
 }
 
 // The picked node may be what has died.

@@ -30,7 +30,9 @@ void reportNodeListSnapshotOnResume(Container& container, const std::optional<Ou
     detail["sub_host"] = QUrl(profile->url).host();
     detail["sub_age_hours"] = (now - profile->lastUpdate) / 1h;
   }
-  container.get(clientEventsProvider).reportClientEvent({"node_list_snapshot", detail});
+  ClientEvents& events = container.get(clientEventsProvider);
+  detail.update(events.sender({"platform", "os", "app"}));
+  events.reportClientEvent({"node_list_snapshot", detail});
 }
 
 }  // namespace vesk

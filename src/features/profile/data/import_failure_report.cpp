@@ -24,10 +24,11 @@ QString reasonOf(const ProfileFailure& failure) {
 void reportImportFailure(Container& container, const QString& url, const ProfileFailure& failure) {
   if (failure.kind() == ProfileFailure::Kind::cancelByUser) return;
   const QString reason = reasonOf(failure);
-  container.get(clientEventsProvider)
-      .reportClientEvent(
-          {"sub_import_fail",
-           {{"reason", reason}, {"host", QUrl(url).host()}, {"err", truncated(failure.message(), 200)}}});
+  ClientEvents& events = container.get(clientEventsProvider);
+  Json detail{{"reason", reason}, {"host", QUrl(url).host()}};
+  detail.update(events.sender({"platform", "os", "app"}));
+  detail["err"] = truncated(failure.message(), 200);
+  events.reportClientEvent({"sub_import_fail", detail});
   if (reason != "network") return;
 
   PoolProbes& probes = container.get(poolProbesProvider);

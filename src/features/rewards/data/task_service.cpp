@@ -88,10 +88,12 @@ Task<ServiceResult> TaskService::uploadTaskScreenshot(QString filePath) {
 
   HttpHeaders headers = m_auth.headers();
   headers.append({"Content-Type", "multipart/form-data; boundary=" + boundary});
-  const ApiResponse response =
-      co_await m_container.get(originWalkProvider)
-          .send({"/api/tasks/upload", headers, *body, 30s},
-                {.method = "POST", .isFinal = endsUpload, .stagger = 500ms, .direct = true});
+  const ApiResponse response = co_await m_container.get(originWalkProvider)
+                                   .send({"/api/tasks/upload", headers, *body, 30s}, {.method = "POST",
+                                                                                      .isFinal = endsUpload,
+                                                                                      .stagger = 500ms,
+                                                                                      .direct = true,
+                                                                                      .wantsObject = true});
   if (const auto stored = objectOf(response)) {
     co_return ServiceResult(tl::in_place, Json{{"url", field(*stored, "url")}});
   }

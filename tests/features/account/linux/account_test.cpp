@@ -50,15 +50,15 @@ TEST_F(AccountTest, FallsBackToWhatIsStoredAndMarksADeadSession) {
   answer(kMe, jsonResponse(Json::array()));
   EXPECT_EQ(run(user().getUserInfo(Refresh::force)), record);
   preferences().remove(kCachedUserInfoKey);
-  EXPECT_EQ(run(user().getUserInfo(Refresh::force)),
-            (Json{{"tier", "vip"}, {"expire_date", record.value()["expire_date"]}}));
+  const Json cached{{"tier", "vip"}, {"expire_date", record.value()["expire_date"]}};
+  EXPECT_EQ(run(user().getUserInfo(Refresh::force)), cached);
   EXPECT_FALSE(session().isSessionExpired());
 
   answer(kMe, detailResponse(401, "Not authenticated"));
   run(user().getUserInfo(Refresh::force));
   EXPECT_TRUE(session().isSessionExpired());
-  service.clearScripts();
-  run(user().getUserInfo(Refresh::force));
+  answer(kMe, jsonResponse(Json::array({1})));
+  EXPECT_EQ(run(user().getUserInfo(Refresh::force)), cached) << "the session is taken, the body is not";
   EXPECT_FALSE(session().isSessionExpired());
 }
 

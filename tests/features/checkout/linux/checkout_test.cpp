@@ -65,6 +65,17 @@ TEST_F(CheckoutTest, ACoinOrderShowsTheTransferAndADoublePressMakesOneOrder) {
   EXPECT_FALSE(sheet->creating.get());
 }
 
+TEST_F(CheckoutTest, AnExpiredSessionIsReportedWithTheCoinOfTheOrder) {
+  const auto sheet = openSheet("usdc_base");
+  answer("/api/orders/", detailResponse(401, "Not authenticated"));
+  service.script({.path = "/api/auth/device-register", .response = detailResponse(403, "Unknown device")});
+  run(sheet->startPaymentExecution());
+  EXPECT_EQ(sheet->payError.get(), serviceText("sessionExpired"));
+  ASSERT_TRUE(runUntil([&] { return !events("create_err").isEmpty(); }));
+  EXPECT_EQ(events("create_err")[0]["detail"]["err"], "reauth_required");
+  EXPECT_EQ(events("create_err")[0]["detail"]["method"], "usdc");
+}
+
 TEST_F(CheckoutTest, ALateAnswerAfterBackOrCancelChangesNothing) {
   const auto sheet = openSheet("alipay_xm");
   for (const auto leave : {&CheckoutNotifier::back, &CheckoutNotifier::cancelOrder}) {

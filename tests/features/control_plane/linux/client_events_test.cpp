@@ -50,6 +50,13 @@ TEST(ClientEvent, TheSenderFillsOnlyWhatIsVacant) {
   }
 }
 
+TEST(ClientEvent, AVersionNotYetKnownIsNullWhereTheDetailListsIt) {
+  const EventSender unknown{"", "", "os"};
+  const Json detail = senderFields(unknown, {"ver", "build", "platform"});
+  EXPECT_EQ(encodeJson(enrichClientEventDetail("resource_sample", detail, unknown)),
+            R"({"ver":null,"build":null,"platform":"windows","os":"os"})");
+}
+
 TEST_F(ClientEventsTest, TheQueueKeepsTheNewestHundredAndSurvivesABlockPage) {
   QStringList full;
   for (int number = 0; number < 100; ++number) full.append(entry(number));

@@ -56,6 +56,16 @@ TEST_F(RewardsTest, AScreenshotGoesToTheFirstOriginThatTakesIt) {
   EXPECT_EQ(run(tasks().uploadTaskScreenshot(file)).error().status, 401);
 }
 
+TEST_F(RewardsTest, AScreenshotTakenWithoutAnObjectGoesOnToTheNextOrigin) {
+  const QString file = client->path("shot.png");
+  replaceFile(file, "\x89PNG");
+  service.script({.path = "/api/tasks/upload", .response = jsonResponse(Json::array()), .times = 1});
+  const ServiceResult uploaded = run(tasks().uploadTaskScreenshot(file));
+  ASSERT_TRUE(uploaded) << uploaded.error().status;
+  EXPECT_TRUE(uploaded.value()["url"].is_string());
+  EXPECT_EQ(sitesAsked("/api/tasks/upload"), (QStringList{"origin1", "origin2"}));
+}
+
 TEST_F(RewardsTest, ACustomCodeIsSetAndChanged) {
   EXPECT_EQ(run(invitations().setCustomInviteCode("a")).error().detail, "invalidInviteCode");
   EXPECT_TRUE(run(invitations().setCustomInviteCode("first")));
