@@ -169,6 +169,21 @@ TEST(KitOverlays, AToastReplacesTheLastAndKeepsItsOwnTime) {
   EXPECT_THAT(window.user.texts(), ElementsAre());
 }
 
+TEST(KitOverlays, NoticesLetPressesThroughToWhatLiesUnderThemSaveOnTheirOwnAction) {
+  int under = 0;
+  int undone = 0;
+  KitWindow window(stack().named("page").onTap([&] { ++under; }));
+  Notices& notices = window.container.get(noticesProvider);
+  notices.show({.message = "Saved"});
+  notices.showSnackBar({.message = "Removed", .actionLabel = "Undo", .action = [&] { ++undone; }});
+  for (const char* notice : {"toast", "Saved", "Removed"}) window.user.press(notice);
+  EXPECT_EQ(under, 3);
+  window.user.press("Undo");
+  EXPECT_EQ(undone, 1);
+  EXPECT_EQ(under, 3);
+  EXPECT_FALSE(window.user.find("Removed"));
+}
+
 TEST(KitControls, TakeRealInput) {
   const State<QString> code;
   const State<bool> on;

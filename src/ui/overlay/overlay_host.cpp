@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWindow>
 
 namespace vesk {
 namespace {
@@ -120,7 +121,20 @@ bool OverlayHost::handleKey(QObject* receiver, const QKeyEvent& event) {
   return true;
 }
 
+// A notice lies over the page for a few seconds, often over its controls: the pointer goes through it to
+// them, save on a control of the notice's own. Decided as the window receives the event, before Qt looks for
+// its target.
+void OverlayHost::letPointerThroughNotices(QPointF global) {
+  const QWidget* hit = m_notices->childAt(m_notices->mapFromGlobal(global).toPoint());
+  bool control = false;
+  for (; hit && hit != m_notices; hit = hit->parentWidget())
+    control |= (hit->focusPolicy() & Qt::TabFocus) != 0;
+  m_notices->setAttribute(Qt::WA_TransparentForMouseEvents, !control);
+}
+
 bool OverlayHost::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window()->windowHandle() && event->isSinglePointEvent())
+    letPointerThroughNotices(static_cast<QSinglePointEvent*>(event)->globalPosition());
   const auto* widget = qobject_cast<QWidget*>(watched);
   switch (event->type()) {
     case QEvent::ToolTip: return around(widget) == this && showTooltip(*widget);

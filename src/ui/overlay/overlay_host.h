@@ -23,6 +23,7 @@ protected:
 
 private:
   bool handleKey(QObject* receiver, const QKeyEvent& event);
+  void letPointerThroughNotices(QPointF global);
   bool showTooltip(const QWidget& target);
   void hideTooltip();
 

@@ -239,6 +239,22 @@ TEST_F(AccountJourney, ShowsAWebpSupportPictureFetchedFromTheNextOriginWithoutTh
   EXPECT_TRUE(eventually([&] { return !user().find("fullImage"); }));
 }
 
+TEST_F(AccountJourney, ARefusedPictureIsToldWithoutTakingTheNextPressOfTheImageButton) {
+  open(Page::support);
+  app.service->script({.path = "/api/tickets/upload",
+                       .response = sandbox::detailResponse(413, "Pictures up to 5 MB"),
+                       .times = 1});
+  user().press("attachImage");
+  ASSERT_TRUE(user().comesToSee("Pictures up to 5 MB"));
+  const auto onScreen = [&](const QString& target) {
+    const QWidget& widget = user().waitFor(target);
+    return QRect(widget.mapTo(&app.root(), QPoint()), widget.size());
+  };
+  ASSERT_TRUE(onScreen("snackBar").contains(onScreen("attachImage").center())) << "the notice lies over it";
+  user().press("attachImage");
+  user().waitFor("ticketImage:/uploads/1.png");
+}
+
 TEST_F(AccountJourney, AFailedSendKeepsTheTextAndThePicture) {
   open(Page::support);
   user().press("attachImage");

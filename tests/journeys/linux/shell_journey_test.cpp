@@ -10,6 +10,8 @@
 #include "features/auth/data/session.h"
 #include "features/auth/data/sign_in.h"
 #include "features/dialogs/widget/dialog_notifier.h"
+#include "features/profile/notifier/active_profile.h"
+#include "features/proxy/notifier/proxies_overview_notifier.h"
 #include "features/shell/notifier/breakpoints.h"
 #include "features/shell/widget/navigation.h"
 #include "sandbox/service/demo_data.h"
@@ -176,6 +178,60 @@ TEST_F(ShellJourney, PastingOpensTheSheetExceptInATextField) {
   user().key(Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(user().textOf("note"), "https://a.example/sub");
   EXPECT_FALSE(app.get(overlaysProvider).isAnyOpen());
+}
+
+// Names the enabled controls on screen that the support button lies over, wholly or in part.
+QStringList controlsUnderTheSupportButton(const WholeClient& app, const QString& where) {
+  const QWidget& root = app.root();
+  const QWidget& button = app.user().waitFor("supportButton");
+  const QRect floating(button.mapTo(&root, QPoint()), button.size());
+  QStringList covered;
+  for (const QWidget* control : root.findChildren<QWidget*>()) {
+    if (!control->isVisible() || !control->isEnabled() || !(control->focusPolicy() & Qt::TabFocus) ||
+        control == &button || button.isAncestorOf(control))
+      continue;
+    QRect shown(control->mapTo(&root, QPoint()), control->size());
+    for (const QWidget* outer = control->parentWidget(); outer != &root; outer = outer->parentWidget())
+      shown &= QRect(outer->mapTo(&root, QPoint()), outer->size());
+    if (shown.intersects(floating)) {
+      const auto* element = dynamic_cast<const Element*>(control);
+      covered.append(
+          where + ": " +
+          (control->objectName().isEmpty() && element ? element->spokenText() : control->objectName()));
+    }
+  }
+  return covered;
+}
+
+TEST(ShellSupportButton, CoversNoControlOfAnyPageAtAnyWidth) {
+  const WholeClient app({.nodes = 30});
+  ASSERT_TRUE(app.hasProfile());
+  const QString profile = app.get(activeProfileProvider).profile().get()->id;
+  Navigation& navigation = app.get(navigationProvider);
+  QStringList covered;
+  for (const int width : {368, 400, 599, 600, 700, 839, 840, 980, 1280}) {
+    app.resize(width, 660);
+    for (const Page page : enumValues<Page>()) {
+      navigation.go(page,
+                    page == Page::profileDetails ? RouteParameters{{"id", profile}} : RouteParameters());
+      if (page == Page::home) app.user().waitFor("home_connection_button");
+      if (page == Page::proxies) app.user().waitFor("Test delay");
+      // A pushed page lies over the shell, button and all.
+      if (app.get(overlaysProvider).isAnyOpen() || !app.user().find("supportButton")) continue;
+      covered += controlsUnderTheSupportButton(app, toText(page) + " at " + QString::number(width));
+    }
+  }
+  EXPECT_THAT(covered, testing::IsEmpty());
+
+  // Where the two lay over each other, a press at the test button's middle opened the chat.
+  app.resize(980, 660);
+  navigation.go(Page::proxies);
+  app.user().press("Test delay");
+  EXPECT_FALSE(app.get(overlaysProvider).isAnyOpen());
+  EXPECT_TRUE(eventually([&] {
+    const auto group = app.get(proxiesOverviewNotifierProvider).group().get().value_or(OutboundGroup());
+    return std::ranges::any_of(group.items, [](const OutboundInfo& node) { return node.urlTestDelay != 0; });
+  })) << "the nodes were probed";
 }
 
 TEST(ShellWithoutPages, OffersNothingThatLeadsNowhere) {

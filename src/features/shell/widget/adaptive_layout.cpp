@@ -47,8 +47,8 @@ View shell(Container& container) {
   const Observable<bool> mobile = container.get(activeBreakpointNotifierProvider).isMobile();
   constexpr std::array kTabs{Page::home,   Page::nodes,   Page::plans,    Page::orders,
                              Page::invite, Page::account, Page::settings, Page::about};
-  const View pages =
-      stack(each(kTabs, [&](Page page) { return tab(container, page); }), supportButton(container));
+  const View pages = column(stack(each(kTabs, [&](Page page) { return tab(container, page); })).expand(),
+                            supportButton(container));
   const View panel = sidePanel(container).visibleWhile(mobile.map(std::logical_not()));
   const View bar = bottomBar(container).visibleWhile(mobile);
   return column(row(panel, pages.expand()).align(Align::stretch).expand(), bar)

@@ -138,8 +138,8 @@ View supportButton(Container& container) {
       .background(colors::accent)
       .color(colors::white)
       .shadow(Shadow{colors::accent.opacity(0.3), 12, 3})
-      .margin(0, 0, 16, 12)
-      .at(Qt::AlignBottom | Qt::AlignRight)
+      .margin(0, 12, 16, 12)
+      .alignSelf(Align::end)
       .named("supportButton")
       .onTap([&navigation] { navigation.push(Page::support); });
 }

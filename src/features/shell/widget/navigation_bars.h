@@ -8,6 +8,7 @@ namespace vesk {
 
 View sidePanel(Container& container);  // The logo, the rail and the account card.
 View bottomBar(Container& container);
+// Floats at the end of a strip of its own below the pages, so that it covers none of their controls.
 View supportButton(Container& container);
 
 }  // namespace vesk
