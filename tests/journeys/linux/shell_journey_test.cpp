@@ -180,10 +180,10 @@ TEST_F(ShellJourney, PastingOpensTheSheetExceptInATextField) {
   EXPECT_FALSE(app.get(overlaysProvider).isAnyOpen());
 }
 
-// Names the enabled controls on screen that the support button lies over, wholly or in part.
-QStringList controlsUnderTheSupportButton(const WholeClient& app, const QString& where) {
+// Names the enabled controls on screen that a floating button lies over, wholly or in part.
+QStringList controlsUnder(const WholeClient& app, const QString& name, const QString& where) {
   const QWidget& root = app.root();
-  const QWidget& button = app.user().waitFor("supportButton");
+  const QWidget& button = app.user().waitFor(name);
   const QRect floating(button.mapTo(&root, QPoint()), button.size());
   QStringList covered;
   for (const QWidget* control : root.findChildren<QWidget*>()) {
@@ -203,7 +203,7 @@ QStringList controlsUnderTheSupportButton(const WholeClient& app, const QString&
   return covered;
 }
 
-TEST(ShellSupportButton, CoversNoControlOfAnyPageAtAnyWidth) {
+TEST(ShellFloatingButtons, CoverNoControlOfAnyPageAtAnyWidth) {
   const WholeClient app({.nodes = 30});
   ASSERT_TRUE(app.hasProfile());
   const QString profile = app.get(activeProfileProvider).profile().get()->id;
@@ -218,7 +218,9 @@ TEST(ShellSupportButton, CoversNoControlOfAnyPageAtAnyWidth) {
       if (page == Page::proxies) app.user().waitFor("Test delay");
       // A pushed page lies over the shell, button and all.
       if (app.get(overlaysProvider).isAnyOpen() || !app.user().find("supportButton")) continue;
-      covered += controlsUnderTheSupportButton(app, toText(page) + " at " + QString::number(width));
+      const QString where = toText(page) + " at " + QString::number(width);
+      covered += controlsUnder(app, "supportButton", where);
+      if (page == Page::proxies) covered += controlsUnder(app, "Test delay", where);
     }
   }
   EXPECT_THAT(covered, testing::IsEmpty());

@@ -15,7 +15,6 @@ using Kind = ConnectionStatus::Kind;
 
 constexpr int kColumnWidth = 268;
 constexpr int kRowHeight = 72;
-constexpr int kRoomForButton = 86;
 
 bool connectionIs(Container& container, Kind kind) {
   return container.get(connectionNotifierProvider).is(kind);
@@ -57,7 +56,7 @@ View testButton(Container& container) {
       .color(colors::onPrimary)
       .shadow()
       .margin(16, 16)
-      .at(Qt::AlignBottom | Qt::AlignRight);
+      .alignSelf(Align::end);
 }
 
 View withoutNodes(Container& container) {
@@ -100,7 +99,7 @@ View tileGrid(Container& container, const Observable<OutboundGroup>& group) {
   const View lines = lazyColumn(
       Observable<QList<QStringList>>([=] { return linesOf(group.get(), columns.get()); }), kRowHeight,
       [tile](const QStringList& tags) { return row(each(tags, tile)).align(Align::stretch); });
-  const View grid = scrollView(column(lines).padding(8, 0, 8, kRoomForButton));
+  const View grid = scrollView(column(lines).padding(8, 0, 8, 0));
   return grid.onEvent(QEvent::Resize, [grid, columns](QEvent&) {
     columns.set(std::max(1, grid.element()->width() / kColumnWidth));
     return false;
@@ -117,8 +116,11 @@ View proxiesOverviewPage(const PageContext& context) {
         return state.valueOr(std::nullopt).value_or(OutboundGroup());
       });
   const Observable<bool> empty = [group] { return group.get().items.isEmpty(); };
-  body.element()->add(stack(tileGrid(container, group).visibleWhile(empty.map(std::logical_not())),
-                            withoutNodes(container).visibleWhile(empty), testButton(container))
+  // The button has a band of its own below the grid, 88 high, where it hides no tile at any scroll.
+  body.element()->add(column(stack(tileGrid(container, group).visibleWhile(empty.map(std::logical_not())),
+                                   withoutNodes(container).visibleWhile(empty))
+                                 .expand(),
+                             testButton(container))
                           .element());
   return page({TR(pages.proxies.title), context.onBack, {sortButton(container)}}, body);
 }
