@@ -3,10 +3,12 @@
 #include "app/bootstrap.h"
 #include "core/localization/locale_preferences.h"
 #include "core/utils/region_detector.h"
+#include "features/auth/data/session.h"
 #include "features/auth/data/sign_in.h"
 #include "features/connection/notifier/connection_notifier.h"
 #include "features/profile/data/account_subscription.h"
 #include "features/profile/notifier/active_profile.h"
+#include "features/profile/notifier/auto_sub_import.h"
 #include "kestrincore/kestrin_core_service.h"
 #include "sandbox/service/demo_data.h"
 #include "support/screenshots.h"
@@ -57,10 +59,17 @@ void WholeClient::resize(int width, int height) const {
   settleViews();
 }
 
+// After a sign-in the profile of the device's own account stays active until the import of the account's
+// own ends, and that import then removes it: a connect meanwhile could find its file gone.
 bool WholeClient::hasProfile() const {
-  return eventually([this] {
+  const auto own = get(sessionProvider).isLoggedIn()
+                       ? await(get(accountSubscriptionProvider).getSubscription(15s)).value_or("")
+                       : QString();
+  return eventually([&] {
     const auto profile = get(activeProfileProvider).profile().get();
-    return profile && get(accountSubscriptionProvider).isServiceSubscription(*profile);
+    if (!profile || !get(accountSubscriptionProvider).isServiceSubscription(*profile)) return false;
+    return own.isEmpty() || (subUuidOf(profile->url) == subUuidOf(own) &&
+                             !get(autoSubImportProvider).state().get().isLoading());
   });
 }
 

@@ -51,7 +51,7 @@ public:
   void resize(int width, int height) const;
 
   // Both wait until it has happened.
-  [[nodiscard]] bool hasProfile() const;  // The account's subscription is the active profile.
+  [[nodiscard]] bool hasProfile() const;  // The signed-in account's subscription is the active profile.
   [[nodiscard]] bool connect() const;
 
   // For `./dev screens`: every variant of what the window shows now.
