@@ -52,6 +52,7 @@ QByteArray encodeJson(const Json& json, int indent) {
 }
 
 QString toText(const Json& json) {
+  if (json.is_null()) return {};
   return json.is_string() ? toText(json.get_ref<const std::string&>()) : QString::fromUtf8(encodeJson(json));
 }
 

@@ -32,7 +32,8 @@ std::optional<Json> tryParseJson(const QByteArray& bytes);
 
 QByteArray encodeJson(const Json& json, int indent = -1);
 
-// A text as it is; any other value as its JSON.
+// A text as it is; null, which is also what an absent member reads as, as no text; any other value as its
+// JSON.
 QString toText(const Json& json);
 
 // The member of that name; null when it is absent or `object` is no object.

@@ -22,6 +22,13 @@ TEST(Json, KeepsOrderAndNumberTypes) {
   EXPECT_THROW(optionalField<QString>(json, "z"), FormatError);
 }
 
+TEST(Json, AMemberThatIsAbsentOrNullHasNoText) {
+  const Json json = parseJson(R"({"null":null,"text":"a b","number":1.5,"list":[null,true]})");
+  const std::pair<const char*, QString> cases[] = {
+      {"absent", ""}, {"null", ""}, {"text", "a b"}, {"number", "1.5"}, {"list", "[null,true]"}};
+  for (const auto& [key, text] : cases) EXPECT_EQ(toText(field(json, key)), text) << key;
+}
+
 TEST(Json, RefusesWhatCouldOverflow) {
   EXPECT_THROW(parseJson(QByteArray(100'000, '[') + QByteArray(100'000, ']')), FormatError);
   EXPECT_TRUE(tryParseJson("\"\\\"" + QByteArray(1000, '[') + '"'));

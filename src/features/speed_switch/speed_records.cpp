@@ -22,21 +22,32 @@ void NodeSpeedMemory::load() {
   const Json stored = storedJson(m_store, kMemoryKey);
   if (!stored.is_object()) return;
   for (const auto& entry : stored.items()) {
-    m_entries[toText(entry.key())] = {requiredField<double>(entry.value(), "v"),
-                                      DateTime::fromMilliseconds(requiredField<qint64>(entry.value(), "t"))};
+    m_entries.append({toText(entry.key()), requiredField<double>(entry.value(), "v"),
+                      DateTime::fromMilliseconds(requiredField<qint64>(entry.value(), "t"))});
   }
 }
 
+qsizetype NodeSpeedMemory::indexOf(const QString& nid) const {
+  const auto entry = std::ranges::find(m_entries, nid, &Entry::nid);
+  return entry == m_entries.end() ? -1 : entry - m_entries.begin();
+}
+
 std::optional<double> NodeSpeedMemory::of(const std::optional<QString>& nid) const {
-  const auto entry = nid ? m_entries.find(*nid) : m_entries.end();
-  if (entry == m_entries.end() || m_clock.now() - entry->time > kMemorySpan) return std::nullopt;
-  return entry->mbps;
+  const qsizetype at = nid ? indexOf(*nid) : -1;
+  if (at < 0 || m_clock.now() - m_entries[at].time > kMemorySpan) return std::nullopt;
+  return m_entries[at].mbps;
 }
 
 void NodeSpeedMemory::record(const std::optional<QString>& nid, double mbps) {
   if (!nid || nid->isEmpty() || !(mbps > 0)) return;
   const auto old = of(nid);
-  m_entries[*nid] = {old ? (1 - kWeightOfNew) * *old + kWeightOfNew * mbps : mbps, m_clock.now()};
+  const Entry entry{*nid, old ? (1 - kWeightOfNew) * *old + kWeightOfNew * mbps : mbps, m_clock.now()};
+  // A node that is remembered keeps its place.
+  if (const qsizetype at = indexOf(*nid); at >= 0) {
+    m_entries[at] = entry;
+  } else {
+    m_entries.append(entry);
+  }
   while (m_entries.size() > kMostEntries)
     m_entries.erase(std::ranges::min_element(m_entries, {}, &Entry::time));
   persist();
@@ -44,8 +55,8 @@ void NodeSpeedMemory::record(const std::optional<QString>& nid, double mbps) {
 
 void NodeSpeedMemory::persist() {
   Json stored = Json::object();
-  for (const auto& [nid, entry] : m_entries.asKeyValueRange()) {
-    stored[nid.toStdString()] = {{"v", entry.mbps}, {"t", entry.time.milliseconds()}};
+  for (const Entry& entry : m_entries) {
+    stored[entry.nid.toStdString()] = {{"v", entry.mbps}, {"t", entry.time.milliseconds()}};
   }
   m_store.setString(kMemoryKey, toText(stored));
 }

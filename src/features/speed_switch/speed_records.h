@@ -17,16 +17,18 @@ public:
 
 private:
   struct Entry {
+    QString nid;
     double mbps;
     DateTime time;
   };
 
   void load();
   void persist();
+  qsizetype indexOf(const QString& nid) const;  // -1 for a node that is not remembered.
 
   PreferenceStore& m_store;
   const Clock& m_clock;
-  QMap<QString, Entry> m_entries;
+  QList<Entry> m_entries;  // In the order the nodes were first recorded.
 };
 
 // When the switches of the last six hours happened, reverts included.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "features/app_update/data/installer_hand_off.h"
+#include "features/app_update/model/install_progress.h"
 #include "features/app_update/model/release_manifest.h"
 #include "features/app_update/model/semantic_version.h"
 #include "features/app_update/notifier/update_prompt.h"
@@ -77,6 +80,18 @@ TEST(UpdateRules, TheScriptsStatusIsUnderstood) {
   };
   for (const auto& [status, outcome] : cases) EXPECT_EQ(outcomeOfStatus(status), outcome) << status;
   EXPECT_TRUE(buildInnoSetupArgs(R"(C:\My "Apps"\Vesk)").endsWith(R"(/NORESTART "/DIR=C:\My Apps\Vesk")"));
+}
+
+TEST(UpdateRules, TheProgressReadsAsAPercentageWithinItsBounds) {
+  const std::tuple<double, int, bool> cases[] = {
+      {0, 0, false}, {0.42, 42, true}, {1, 100, true}, {1.5, 100, true}, {-0.5, 0, false}, {NAN, 0, false},
+  };
+  const InstallProgress progress;
+  for (const auto& [fraction, percent, receiving] : cases) {
+    progress.setFraction(fraction);
+    EXPECT_EQ(progress.percent(), percent) << fraction;
+    EXPECT_EQ(progress.isReceiving(), receiving) << fraction;
+  }
 }
 
 TEST(UpdateRules, AVersionPromptsOnceAndOnceMoreWhenForced) {

@@ -114,7 +114,7 @@ TEST(ClientDialogs, AnInstallationHoldsItsDialogOpenUntilItEnds) {
   struct HeldInstallation : WindowsUpdateService {
     using WindowsUpdateService::WindowsUpdateService;
     Task<WindowsUpdateOutcome> downloadAndInstall(QString, QString, InstallProgress progress) override {
-      progress.setFraction(1);
+      progress.setFraction(1.5);
       return outcome.task();
     }
     Completer<WindowsUpdateOutcome> outcome;
@@ -128,6 +128,7 @@ TEST(ClientDialogs, AnInstallationHoldsItsDialogOpenUntilItEnds) {
   for (const auto end : {cancelled, fallbackToBrowser, installed}) {
     app.user().press(t().dialogs.newVersion.updateNow);
     app.user().waitFor("100%");
+    EXPECT_EQ(app.user().texts().count("100%"), 2) << "the percentage and the button, held to 100";
     app.user().key(Qt::Key_Escape);
     EXPECT_FALSE(shown.isDone());
     std::exchange(installation->outcome, {}).complete(end);

@@ -219,5 +219,33 @@ TEST_F(SpeedSwitch, KeepsToItsLimitsInWhichARevertCounts) {
   EXPECT_NEAR(NodeSpeedMemory(container).of("far").value(), 3.35, 1e-9) << "it is stored";
 }
 
+TEST(NodeSpeedMemory, KeepsEachNodeInItsPlaceAndForgetsTheLongestUnused) {
+  TestContainer container;
+  NodeSpeedMemory memory(container);
+  const auto storedNodes = [&] {
+    QStringList nodes;
+    const Json stored = parseJson(container.preferences().getString("node_speed_memory_v1")->toUtf8());
+    for (const auto& entry : stored.items()) nodes.append(toText(entry.key()));
+    return nodes;
+  };
+  memory.record("y", 20);
+  memory.record("x", 5);
+  container.clock.advance(1min);
+  memory.record("y", 10);
+  EXPECT_EQ(storedNodes(), (QStringList{"y", "x"}));
+  EXPECT_NEAR(NodeSpeedMemory(container).of("y").value(), 16.5, 1e-9);
+
+  container.clock.advance(1min);
+  for (int node = 0; node < 58; ++node) memory.record(QString("n%1").arg(node), 1);
+  container.clock.advance(1min);
+  memory.record("y", 5);
+  memory.record("n58", 1);
+  const QStringList nodes = storedNodes();
+  EXPECT_EQ(nodes.size(), 60);
+  EXPECT_EQ(nodes.first(), "y") << "the first recorded, used since, stays first";
+  EXPECT_FALSE(nodes.contains("x")) << "the one updated longest ago goes";
+  EXPECT_EQ(nodes.last(), "n58");
+}
+
 }  // namespace
 }  // namespace vesk

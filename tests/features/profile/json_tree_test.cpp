@@ -103,6 +103,19 @@ TEST(JsonTree, EditsInPlaceKeepingOrderAndTypes) {
   ASSERT_TRUE(applyChoice(root, outbound, "delete"));
   EXPECT_EQ(root["outbounds"].size(), 1U);
   EXPECT_FALSE(setValue(root, {{"config"}, {"outbounds"}, {{}, 0}, {"server_port"}}, 1080));
+
+  // An integer and a real are apart, though they compare equal.
+  root = json(R"({"one": 1, "two": 2.0})");
+  const struct {
+    const char* key;
+    const char* typed;
+    bool changes;
+  } edits[] = {{"one", "1.0", true}, {"two", "2", true}, {"one", "1.0", false}, {"two", "2", false}};
+  for (const auto& [key, typed, changes] : edits) {
+    const Json value = scalarFromText(typed);
+    EXPECT_EQ(setValue(root, {{"config"}, {key}}, value), changes) << key << " " << typed;
+    EXPECT_EQ(root[key].is_number_float(), value.is_number_float()) << key << " " << typed;
+  }
 }
 
 }  // namespace

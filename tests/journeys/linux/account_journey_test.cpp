@@ -138,6 +138,17 @@ TEST_F(AccountJourney, RemovesAnotherDeviceWhileConnectedResumesAnUnpaidOrderAnd
   EXPECT_TRUE(eventually([&] { return app.service->journal("/api/orders/cancel/VK1000003").size() == 1; }));
 }
 
+TEST_F(AccountJourney, AClearAllTurnedDownWithoutAReasonSaysTheOperationFailedAndKeepsTheList) {
+  app.service->script(
+      {.path = "/api/user/clear-devices", .response = sandbox::jsonResponse({{"ok", false}})});
+  open(Page::devices);
+  user().press("clearAllDevices");
+  user().press("confirmRemove");
+  EXPECT_TRUE(user().comesToSee(serviceText("dmOpFailed")));
+  EXPECT_TRUE(user().find("device:MacBook"));
+  EXPECT_EQ(app.service->state()->accounts.withEmail(sandbox::kDemoEmail)->devices.size(), 2);
+}
+
 TEST_F(AccountJourney, TheTopUpSwitchShowsWhatTheServiceConfirmsAndGoesBackWhenItFails) {
   const QString path = "/api/user/traffic-pack/auto";
   const auto switchedOn = [&] { return dynamic_cast<Element&>(user().waitFor("autoTopup")).checked == true; };

@@ -126,6 +126,25 @@ TEST(RewardsJourney, CompletesATaskOfEachModeAndRedeemsThePoints) {
   EXPECT_EQ(app.points(), start + 105 - 100);
 }
 
+TEST(RewardsJourney, AWallThatLeavesItsListsOutHasNoneOfThem) {
+  const WholeClient app;
+  const User& user = app.user();
+  app.service->script({.path = "/api/tasks", .response = sandbox::jsonResponse({{"points", 5}})});
+  app.get(navigationProvider).go(Page::taskWall);
+  EXPECT_TRUE(user.comesToSee(taskText("empty")));
+  EXPECT_TRUE(user.texts().contains("5"));
+  EXPECT_TRUE(user.sees(taskText("intro")));
+  EXPECT_TRUE(user.sees(taskText("seeRewards")));
+  EXPECT_FALSE(user.sees(taskText("loadFail")));
+
+  // Only a body that is no object is no wall.
+  app.service->clearScripts();
+  app.service->script({.path = "/api/tasks", .response = sandbox::jsonResponse(Json::array({1, 2}))});
+  app.get(navigationProvider).go(Page::home);
+  app.get(navigationProvider).go(Page::taskWall);
+  EXPECT_TRUE(user.comesToSee(taskText("loadFail")));
+}
+
 TEST(RewardsJourney, SetsACustomCodeAndSavesThePosterInEveryTheme) {
   const QTemporaryDir saves;
   auto dialogs = std::make_shared<FakeFileDialogs>();

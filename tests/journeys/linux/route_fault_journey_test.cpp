@@ -72,6 +72,8 @@ struct Route {
   bool signedIn = true;
   // What the screen says when there is nothing to show: a bad answer must not bring it.
   QString nothing = {};
+  // The screen reads a list of the wrong type as one that is left out, which is none: it shows `nothing`.
+  bool wrongListIsNone = false;
 };
 
 void PrintTo(const Route& route, std::ostream* out) {
@@ -170,8 +172,11 @@ TEST_P(RouteFaultJourney, NoBadAnswerIsTakenForAGoodOneAndTheNextGoodOneIs) {
     EXPECT_GT(asked(route), asks) << "the route was not asked";
     EXPECT_TRUE(app().root().isVisible());
     EXPECT_EQ(successes, QStringList()) << "success shown for a bad answer";
-    if (!route.nothing.isEmpty())
+    if (!route.nothing.isEmpty() && spoil == Spoil::wrongTypes && route.wrongListIsNone) {
+      EXPECT_TRUE(app().user().comesToSee(route.nothing)) << "a list of the wrong type not read as none";
+    } else if (!route.nothing.isEmpty()) {
       EXPECT_FALSE(app().user().sees(route.nothing)) << "a bad answer shown as nothing";
+    }
 
     service().clearScripts();
     service().release();
@@ -551,7 +556,8 @@ const QList<Route> kRoutes{
      {},
      false,
      true,
-     taskText("empty")},
+     taskText("empty"),
+     true},
     {"GET", "/api/tasks/tg-verify-link", "the Telegram task", Page::taskWall,
      [](RouteFaultJourney& t) { return has(t.get(taskServiceProvider).getTgVerifyLink()); }},
     {"POST", "/api/tasks/x-verify", "the follow task", Page::taskWall,

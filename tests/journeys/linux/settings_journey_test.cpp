@@ -11,6 +11,7 @@
 #include "core/directories/app_directories.h"
 #include "core/utils/region_detector.h"
 #include "features/connection/notifier/connection_notifier.h"
+#include "features/dialogs/widget/bottom_sheets_notifier.h"
 #include "features/profile/data/profile_path_resolver.h"
 #include "features/profile/notifier/active_profile.h"
 #include "features/settings/notifier/routing_mode.h"
@@ -180,6 +181,22 @@ TEST(SettingsJourney, ALinkByPasteAndBySecondStartBecomesTheActiveProfile) {
   app.host().openLink("kestrin://import?name=Second&url=" + encodeComponent(subscriptions.url("/second")));
   EXPECT_TRUE(eventually([&] { return activeProfileUrl(app) == subscriptions.url("/second"); }));
   EXPECT_EQ(app.get(activeProfileProvider).profile().get()->name, "Second");
+}
+
+TEST(SettingsJourney, TheManualPageStartsEmptyEachTimeItIsOpened) {
+  const WholeClient app;
+  const User& user = app.user();
+  app.get(bottomSheetsNotifierProvider).showAddProfile();
+  user.press("add_manually_button");
+  user.type("profileName", "Mine");
+  user.type("profileUrl", "https://sub.example/mine");
+  user.press("disableAutoUpdate");
+  EXPECT_TRUE(eventually([&] { return !user.find("interval"); }));
+  user.press(t().common.cancel);
+  user.press("add_manually_button");
+  EXPECT_EQ(user.textOf("profileName"), "");
+  EXPECT_EQ(user.textOf("profileUrl"), "");
+  EXPECT_TRUE(user.find("interval")) << "auto update is on again";
 }
 
 // The active profile's page, with its first outbound open.

@@ -43,7 +43,7 @@ Task<std::optional<Json>> UserInfo::fetchUserInfo() {
   const Json& tier = field(*record, "tier");
   const Json& expiry = field(*record, "expire_date");
   if (tier.is_string()) m_store.set(kCachedTierKey, tier);
-  if (tier.is_string() || tier.is_null()) cacheStatus(toText(tier), expiry.is_null() ? "" : toText(expiry));
+  if (tier.is_string() || tier.is_null()) cacheStatus(toText(tier), toText(expiry));
   recordStored.add();
   co_return record;
 }

@@ -1,6 +1,9 @@
 // How an in-app installation gets on. Copies share the state, and every reading is tracked.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/observable.h"
 
 namespace vesk {
@@ -16,9 +19,10 @@ public:
     setFraction(0);
     m_stage.set(Stage::full);
   }
+  // Held to 0..1, which a download may overshoot; a value that is no number reads as 0.
   void setFraction(double fraction) const {
     m_receiving.set(fraction > 0);
-    m_percent.set(static_cast<int>(fraction * 100));
+    m_percent.set(std::isnan(fraction) ? 0 : static_cast<int>(std::clamp(fraction, 0.0, 1.0) * 100));
   }
   void startInstaller() const { m_stage.set(Stage::install); }
   void end() const { m_stage.set(Stage::idle); }

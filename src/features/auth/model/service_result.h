@@ -11,7 +11,7 @@ struct ServiceRefusal {
   Json detail;          // Mostly a text to show, sometimes an object with a code; null when there is none.
   bool reauth = false;  // The user must sign in again first.
 
-  QString message() const { return detail.is_null() ? QString() : toText(detail); }
+  QString message() const { return toText(detail); }
   bool operator==(const ServiceRefusal&) const = default;
 };
 

@@ -115,8 +115,7 @@ QString packageTitle(const QString& tier, const Json& plan) {
 std::optional<QString> activePaidTier(const std::optional<Json>& userInfo, DateTime now) {
   if (!userInfo) return std::nullopt;
   const QString tier = looseField<QString>(*userInfo, "tier").value_or("free");
-  const Json& expiry = field(*userInfo, "expire_date");
-  const auto until = DateTime::parse(expiry.is_null() ? QString() : toText(expiry));
+  const auto until = DateTime::parse(toText(field(*userInfo, "expire_date")));
   if (!isPaidTier(tier) || !until || *until <= now) return std::nullopt;
   return tier;
 }

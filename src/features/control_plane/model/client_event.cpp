@@ -46,8 +46,7 @@ Json enrichClientEventDetail(const QString& event, Json detail, const EventSende
   if (looseField<QString>(detail, "ui") == "web") return detail;
 
   const QStringList app = trimmedText(detail, "app").split('+');
-  const QString ownBuild =
-      field(detail, "build").is_null() ? QString() : toText(field(detail, "build")).trimmed();
+  const QString ownBuild = toText(field(detail, "build")).trimmed();
   const QString version = firstNonEmpty({trimmedText(detail, "ver"), sender.version.trimmed(), app.value(0)});
   const QString build = firstNonEmpty({ownBuild, sender.build.trimmed(), app.value(1)});
 

@@ -7,8 +7,7 @@ namespace {
 
 // Any value as its text, and a missing one as the empty text.
 QString textField(const Json& announcement, std::string_view name) {
-  const Json& value = field(announcement, name);
-  return value.is_null() ? QString() : toText(value).trimmed();
+  return toText(field(announcement, name)).trimmed();
 }
 
 const QStringList& russianBody() {

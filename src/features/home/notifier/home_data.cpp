@@ -19,8 +19,7 @@ namespace vesk {
 namespace {
 
 std::optional<QString> expiryOf(const Json& record) {
-  const Json& value = field(record, "expire_date");
-  const QString date = value.is_null() ? QString() : toText(value);
+  const QString date = toText(field(record, "expire_date"));
   return date.isEmpty() ? std::nullopt : std::optional(date);
 }
 

@@ -11,8 +11,7 @@ namespace {
 constexpr char kAnnouncementsKey[] = "vesk_cached_announcements";
 
 bool lacksTitle(const Json& announcement) {
-  const Json& title = field(announcement, "title");
-  return title.is_null() || toText(title).trimmed().isEmpty();
+  return toText(field(announcement, "title")).trimmed().isEmpty();
 }
 
 }  // namespace

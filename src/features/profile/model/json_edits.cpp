@@ -20,6 +20,11 @@ void insertInto(Json& node, Json value) {
   }
 }
 
+// Json's own == takes 1 for 1.0, but an edit from one to the other is a change.
+bool isSame(const Json& a, const Json& b) {
+  return a.is_number_float() == b.is_number_float() && a == b;
+}
+
 }  // namespace
 
 QList<NodeMenuEntry> nodeMenu(Kind kind, const QString& keyPath) {
@@ -89,7 +94,7 @@ bool applyChoice(Json& root, const JsonPath& path, const QString& choice) {
 
 bool setValue(Json& root, const JsonPath& path, Json value) {
   Json* node = nodeAt(root, path);
-  if (!node || *node == value) return false;
+  if (!node || isSame(*node, value)) return false;
   *node = std::move(value);
   return true;
 }

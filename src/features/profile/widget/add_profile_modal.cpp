@@ -132,9 +132,12 @@ View addProfileModal(Container& container, const Close<>& close, std::optional<Q
   const State<bool> manual(false);
   const Observable<bool> loading =
       adds.state().map([](const AddProfileState& state) { return state.phase == Phase::loading; });
+  // Made anew each time "Manually" opens it, so that it starts empty; an add leaves it as it was.
+  const View manualForm =
+      dynamic([&container, manual] { return manual.get() ? manualPage(container, manual) : View(); });
   const View sheet =
       stack(optionsPage(container, manual).visibleWhile([=] { return !loading.get() && !manual.get(); }),
-            manualPage(container, manual).visibleWhile([=] { return !loading.get() && manual.get(); }),
+            manualForm.visibleWhile([=] { return !loading.get() && manual.get(); }),
             loadingView(adds).visibleWhile(loading));
   adds.state().listen(sheet.element(), [close](const AddProfileState& state) {
     if (state.phase == Phase::done) close();

@@ -60,17 +60,15 @@ QString formatCooldownDate(const QString& isoTime) {
 QString customCodeErrorText(const TextMap& texts, const Json& detail) {
   const auto text = [&](const QString& key) { return texts.value(key, zhText(key)); };
   if (detail.is_object()) {
-    const Json& code = field(detail, "code");
-    const QString name = code.is_null() ? QString() : toText(code);
+    const QString name = toText(field(detail, "code"));
     if (name == "codeCooldown") {
-      const Json& next = field(detail, "next_allowed_at");
       return text("codeCooldown")
-          .replace("{date}", formatCooldownDate(next.is_null() ? QString() : toText(next)));
+          .replace("{date}", formatCooldownDate(toText(field(detail, "next_allowed_at"))));
     }
     if (texts.contains(name)) return texts.value(name);
     return name.isEmpty() ? "操作失败" : name;
   }
-  const QString said = detail.is_null() ? QString() : toText(detail);
+  const QString said = toText(detail);
   if (said == "codeCooldown") return text("codeCooldown").replace("{date}", "");
   if (QStringList{"invite_need5", "invalidInviteCode", "codeNotAllowed", "codeTaken"}.contains(said)) {
     return text(said);

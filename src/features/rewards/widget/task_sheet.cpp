@@ -127,16 +127,14 @@ Task<void> verifyX(SharedSheet sheet, bool repost) {
   say(sheet, "checking");
   TaskService& service = sheet->container.get(taskServiceProvider);
   // A numeric post id stays exactly as the service wrote it.
-  const Json& tweet = field(sheet->params, "x_tweet_id");
   const ServiceResult result =
-      co_await (repost ? service.verifyXRepost(handle, tweet.is_null() ? QString() : toText(tweet))
+      co_await (repost ? service.verifyXRepost(handle, toText(field(sheet->params, "x_tweet_id")))
                        : service.verifyXFollow(handle));
   sheet->busy.set(false);
   if (!sheet->close.isOpen()) co_return;
   if (!result) co_return sheet->message.set(taskErrorText(result.error()));
   if (field(*result, "ok") == Json(true)) co_return co_await finish(sheet, "approved");
-  const Json& reason = field(*result, "reason");
-  sheet->message.set(xRefusalText(reason.is_null() ? QString() : toText(reason), sheet->xTarget()));
+  sheet->message.set(xRefusalText(toText(field(*result, "reason")), sheet->xTarget()));
 }
 
 Task<void> tgVerify(SharedSheet sheet) {

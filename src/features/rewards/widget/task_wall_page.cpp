@@ -24,8 +24,8 @@ Task<void> load(Container& container, SharedWall wall) {
   wall->loading.set(true);
   wall->failed.set(false);
   const auto document = co_await container.get(taskServiceProvider).getTasks(AuthI18n::currentLang());
-  // A wall without its list of tasks is no answer, not a wall with no tasks.
-  if (document && field(*document, "tasks").is_array()) {
+  // Only a body that is no object fails: a list or a figure that is left out has its default.
+  if (document) {
     wall->document.set(*document);
   } else {
     wall->failed.set(true);

@@ -113,7 +113,7 @@ Task<UploadResult> SupportTickets::upload(QString path) {
       continue;
     }
     if (answer->status == 400 || answer->status == 413 || answer->status == 429) {
-      const QString detail = field(body, "detail").is_null() ? QString() : toText(field(body, "detail"));
+      const QString detail = toText(field(body, "detail"));
       co_return {std::nullopt, detail.isEmpty() ? std::nullopt : std::optional(detail)};
     }
   }

@@ -17,8 +17,7 @@ QHash<QString, QString>& uploadedFiles() {
 
 QString refusalDetail(const ApiResponse& answer) {
   if (!answer) return {};
-  const Json detail = field(tryParseJson(answer->body).value_or(Json()), "detail");
-  return detail.is_null() ? QString() : toText(detail);
+  return toText(field(tryParseJson(answer->body).value_or(Json()), "detail"));
 }
 
 }  // namespace
