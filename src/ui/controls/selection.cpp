@@ -112,18 +112,26 @@ View chip(Text label, Observable<bool> selected, Action action, std::optional<Ic
       .onTap(std::move(action));
 }
 
-View segmented(QList<Choice> choices, Observable<int> selected, OnChange<int> onChange) {
+View segmented(QList<Choice> choices, Observable<int> selected, OnChange<int> onChange,
+               SegmentedOptions options) {
   Views segments;
   for (int index = 0; index < choices.size(); ++index) {
     const Observable<bool> chosen = [=] { return selected.get() == index; };
-    const View segment = face(choices[index])
-                             .padding(12, 0)
-                             .height(34)
-                             .radius(9)
-                             .expand()
-                             .color(either(chosen, colors::onPrimary, colors::onSurfaceVariant))
-                             .background(either(chosen, colors::primary, {}));
-    segments.append(oneOfSeveral(segment, chosen, [=] { onChange(index); }));
+    const View segment = face(choices[index]).padding(12, 0).height(34).radius(9).expand();
+    if (options.raised) {
+      segment.color(either(chosen, colors::onSurface, colors::onSurfaceVariant))
+          .weight([chosen] { return chosen.get() ? 700 : 500; })
+          .background(either(chosen, colors::surface, {}))
+          .shadow([chosen] {
+            return chosen.get() ? Shadow{colors::black.opacity(0.08), 6, 1} : Shadow{Color(), 0, 0};
+          });
+    } else {
+      segment.color(either(chosen, colors::onPrimary, colors::onSurfaceVariant))
+          .background(either(chosen, colors::primary, {}));
+    }
+    const Action tap = [=] { onChange(index); };
+    segments.append(options.reportsChosen ? segment.checkedWhile(chosen, QAccessible::RadioButton).onTap(tap)
+                                          : oneOfSeveral(segment, chosen, tap));
   }
   return row(segments).font(13, 600).spacing(2).padding(3).radius(12).background(
       colors::surfaceContainerHigh);

@@ -29,8 +29,14 @@ struct Choice {
   std::optional<Icon> icon;
 };
 
+struct SegmentedOptions {
+  bool raised = false;  // The chosen segment lies raised in the surface colour, not filled with the primary.
+  bool reportsChosen = false;  // A tap on the chosen segment is reported too; else it is silent.
+};
+
 // By the index into `choices`.
-View segmented(QList<Choice> choices, Observable<int> selected, OnChange<int> onChange);
+View segmented(QList<Choice> choices, Observable<int> selected, OnChange<int> onChange,
+               SegmentedOptions options = {});
 View dropdown(QList<Choice> choices, Observable<int> selected, OnChange<int> onChange);
 
 struct SliderOptions {

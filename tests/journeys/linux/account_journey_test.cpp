@@ -13,6 +13,7 @@
 #include "core/preferences/preference_store.h"
 #include "features/account/data/user_info.h"
 #include "features/account/notifier/account_exit.h"
+#include "features/auth/data/account_events.h"
 #include "features/auth/data/session.h"
 #include "features/checkout/data/pending_order_watcher.h"
 #include "features/connection/notifier/connection_notifier.h"
@@ -24,6 +25,7 @@
 #include "sandbox/service/demo_data.h"
 #include "sandbox/service/service.h"
 #include "support/whole_client.h"
+#include "ui/theme/theme_preferences.h"
 #include "ui/view/element.h"
 
 namespace vesk {
@@ -176,6 +178,33 @@ TEST_F(AccountJourney, TheTopUpSwitchShowsWhatTheServiceConfirmsAndGoesBackWhenI
   EXPECT_TRUE(
       eventually([&] { return app.service->state()->accounts.withEmail(sandbox::kDemoEmail)->autoTopup; }));
   EXPECT_TRUE(switchedOn());
+}
+
+TEST_F(AccountJourney, ATapOnTheHighlightedThemeOrLanguageAppliesItAgain) {
+  const auto highlighted = [&](const QString& label) {
+    QWidget* segment = &user().waitFor(label);
+    while (segment && dynamic_cast<Element&>(*segment).role != QAccessible::RadioButton)
+      segment = segment->parentWidget();
+    return segment && dynamic_cast<Element&>(*segment).checked == true;
+  };
+  PreferenceStore& store = app->preferences();
+  await(app.get(themePreferencesProvider).changeThemeMode(AppThemeMode::black));
+  int refreshes = 0;
+  const Owner listener;
+  app.get(userStatusEventsProvider).addListener(listener, [&] { ++refreshes; });
+  open(Page::account);
+  ASSERT_TRUE(highlighted("Dark") && highlighted("English"));
+
+  user().press("Dark");
+  EXPECT_EQ(store.getString("theme_mode"), "dark");
+  EXPECT_EQ(app.get(themePreferencesProvider).mode().get(), AppThemeMode::dark);
+
+  await(store.remove("locale"));
+  const int before = refreshes;
+  user().press("English");
+  EXPECT_TRUE(eventually([&] { return store.getString("locale") == "en"; }));
+  EXPECT_EQ(refreshes, before + 1);
+  EXPECT_TRUE(highlighted("English"));
 }
 
 TEST_F(AccountJourney, SendsAPictureWhileTheFirstOriginFailsAndSeesTheAnswer) {

@@ -19,6 +19,10 @@ constexpr std::array kLanguages{
     Language{"中文", "zh", AppLocale::zhCn}, Language{"English", "en", AppLocale::en},
     Language{"Русский", "ru", AppLocale::ru}, Language{"فارسی", "fa", AppLocale::fa}};
 
+// A tap on the highlighted segment applies and stores its choice again: a stored "black" shows as dark, and a
+// tap on the language in force still has the account's status reloaded.
+constexpr SegmentedOptions kSegments{.raised = true, .reportsChosen = true};
+
 // A stored locale outside the four is handed on as it is.
 QString serviceLocaleOf(const QString& stored) {
   const QString lower = stored.toLower();
@@ -56,7 +60,7 @@ View preferencesSectionCard(Container& container) {
     return segmented({{live("themeSystem")},
                       {live("themeLight"), icons::lightMode},
                       {live("themeDark"), icons::darkMode}},
-                     themeIndex, setTheme)
+                     themeIndex, setTheme, kSegments)
         .named("themeChoice");
   };
 
@@ -75,7 +79,7 @@ View preferencesSectionCard(Container& container) {
   const QList<Choice> labels{
       {kLanguages[0].label}, {kLanguages[1].label}, {kLanguages[2].label}, {kLanguages[3].label}};
   const auto languages = [labels, languageIndex, setLanguage] {
-    return segmented(labels, languageIndex, setLanguage).named("languageChoice");
+    return segmented(labels, languageIndex, setLanguage, kSegments).named("languageChoice");
   };
 
   return column(preferenceRow(live("appearanceTitle"), themes), divider().margin(16, 0, 16, 0),
