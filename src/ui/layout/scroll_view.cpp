@@ -4,6 +4,8 @@
 #include "ui/layout/layout.h"
 #include "ui/layout/scroll_bar.h"
 #include "ui/theme/theme.h"
+#include "ui/view/focus.h"
+#include "ui/view/keyboard_const.h"
 
 #include <QKeyEvent>
 #include <QVariantAnimation>
@@ -107,7 +109,20 @@ void ScrollView::keyPressEvent(QKeyEvent* event) {
   const QHash<int, int> steps{{Qt::Key_Up, -kLine},     {Qt::Key_Down, kLine},    {Qt::Key_PageUp, -page},
                               {Qt::Key_PageDown, page}, {Qt::Key_Home, -m_range}, {Qt::Key_End, m_range}};
   if (!isVertical() || m_range == 0 || !steps.contains(event->key())) return event->ignore();
+  // While a control inside has the keyboard, the arrows take it from control to control and the view follows;
+  // past the last one they are left to what lies around the view.
+  QWidget* focused = window()->focusWidget();
+  if (focused && focused != this && KeyboardConst::verticalArrows.contains(event->key())) {
+    QWidget* next = nearestStop(*this, *focused, event->key());
+    if (!next) return event->ignore();
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    next->setFocus(Qt::TabFocusReason);
+    return vesk::reveal(next);
+  }
+  const int before = m_target;
   scrollTo(m_target + steps[event->key()]);
+  // At its end it leaves the key to the view around it, as it does the wheel.
+  event->setAccepted(m_target != before);
 }
 
 Task<void> ScrollView::refresh() {

@@ -1,6 +1,18 @@
 #include "ui/view/focus.h"
 
+#include <QTransform>
+
 namespace vesk {
+namespace {
+
+// The box of a control, turned so that the arrow points to the right.
+QRectF turnedBox(const QWidget& control, int arrow) {
+  const int angle = arrow == Qt::Key_Right ? 0 : arrow == Qt::Key_Up ? 90 : arrow == Qt::Key_Left ? 180 : 270;
+  return QTransform().rotate(angle).mapRect(
+      QRectF(control.mapTo(control.window(), QPoint()), control.size()));
+}
+
+}  // namespace
 
 QList<QWidget*> focusStops(const QWidget& scope) {
   QList<QWidget*> stops;
@@ -18,6 +30,22 @@ void moveFocus(QWidget& scope, bool forward) {
   const qsizetype now = stops.indexOf(scope.window()->focusWidget());
   const qsizetype next = forward ? now + 1 : std::max<qsizetype>(now, 0) + stops.size() - 1;
   stops[next % stops.size()]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+QWidget* nearestStop(const QWidget& scope, const QWidget& from, int arrow) {
+  const QRectF start = turnedBox(from, arrow);
+  QWidget* nearest = nullptr;
+  double least = 0;
+  for (QWidget* stop : focusStops(scope)) {
+    const QRectF box = turnedBox(*stop, arrow);
+    if (box.left() < start.right()) continue;
+    const double aside = std::max({0.0, box.top() - start.bottom(), start.top() - box.bottom()});
+    const double distance = box.left() - start.right() + 3 * aside;
+    if (nearest && distance >= least) continue;
+    nearest = stop;
+    least = distance;
+  }
+  return nearest;
 }
 
 }  // namespace vesk

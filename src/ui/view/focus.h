@@ -10,4 +10,7 @@ QList<QWidget*> focusStops(const QWidget& scope);
 // To the next or previous stop inside `scope`, around its ends.
 void moveFocus(QWidget& scope, bool forward);
 
+// The stop inside `scope` nearest to `from` in the direction of an arrow key, or none.
+QWidget* nearestStop(const QWidget& scope, const QWidget& from, int arrow);
+
 }  // namespace vesk

@@ -17,6 +17,7 @@
 #include "sandbox/service/demo_data.h"
 #include "support/stand_in_pages.h"
 #include "support/whole_client.h"
+#include "ui/layout/scroll_view.h"
 #include "ui/theme/theme_preferences.h"
 
 namespace vesk {
@@ -234,6 +235,65 @@ TEST(ShellFloatingButtons, CoverNoControlOfAnyPageAtAnyWidth) {
     const auto group = app.get(proxiesOverviewNotifierProvider).group().get().value_or(OutboundGroup());
     return std::ranges::any_of(group.items, [](const OutboundInfo& node) { return node.urlTestDelay != 0; });
   })) << "the nodes were probed";
+}
+
+constexpr int kLongPageRows = 20;
+
+// The nodes page is longer than the window: a field, and rows under it.
+void useLongPage(ClientRun& run) {
+  useStandInPages(run);
+  run.get(destinationsProvider).pages[Page::nodes] = [](const PageContext&) {
+    Views controls{textField({}, {.label = "Note"}).named("note")};
+    for (int row = 1; row <= kLongPageRows; ++row)
+      controls.append(listTile({.title = concat("Row ", row), .onTap = [] {}}));
+    return page({.title = "page:nodes"}, pageBody(column(controls)));
+  };
+}
+
+TEST(ShellWithALongPage, TheArrowsGoFromControlToControlInSightAndOnToTheNavigationAtTheEdge) {
+  const WholeClient app({.prepare = useLongPage});
+  const User& user = app.user();
+  // Whole, inside the scroll view around it.
+  const auto inSight = [&] {
+    const QWidget* focused = app.root().window()->focusWidget();
+    const QWidget* view = focused;
+    while (view && !dynamic_cast<const ScrollView*>(view)) view = view->parentWidget();
+    return focused &&
+           (!view || view->rect().contains(QRect(focused->mapTo(view, QPoint()), focused->size())));
+  };
+  const QString last = concat("Row ", kLongPageRows);
+  const struct {
+    int width;
+    QList<std::pair<Qt::Key, QString>> atTheEdge;
+  } cases[] = {
+      {599,
+       {{Qt::Key_Down, "supportButton"},
+        {Qt::Key_Down, "tab:nodes"},
+        {Qt::Key_Up, "Note"},
+        {Qt::Key_Up, "tab:nodes"}}},
+      {900,
+       {{Qt::Key_Down, "supportButton"},
+        {Qt::Key_Down, "supportButton"},
+        {Qt::Key_Up, last},
+        {Qt::Key_Left, "tab:nodes"},
+        {Qt::Key_Right, "Note"}}},
+  };
+  for (const auto& [width, atTheEdge] : cases) {
+    SCOPED_TRACE(width);
+    app.resize(width, 660);
+    user.press("tab:nodes");
+    user.press("note");
+    for (int row = 1; row <= kLongPageRows; ++row) {
+      user.key(Qt::Key_Down);
+      EXPECT_EQ(user.focused(), concat("Row ", row));
+      EXPECT_TRUE(inSight()) << row;
+    }
+    for (const auto& [key, expected] : atTheEdge) {
+      user.key(key);
+      EXPECT_EQ(user.focused(), expected) << "after the key " << key;
+      EXPECT_TRUE(inSight()) << expected;
+    }
+  }
 }
 
 TEST(ShellWithoutPages, OffersNothingThatLeadsNowhere) {

@@ -8,29 +8,6 @@
 namespace vesk {
 namespace {
 
-// The box of a control, turned so that the arrow points to the right.
-QRectF turnedBox(const QWidget& control, int arrow) {
-  const int angle = arrow == Qt::Key_Right ? 0 : arrow == Qt::Key_Up ? 90 : arrow == Qt::Key_Left ? 180 : 270;
-  return QTransform().rotate(angle).mapRect(
-      QRectF(control.mapTo(control.window(), QPoint()), control.size()));
-}
-
-QWidget* nearestStop(const QWidget& scope, const QWidget& from, int arrow) {
-  const QRectF start = turnedBox(from, arrow);
-  QWidget* nearest = nullptr;
-  double least = 0;
-  for (QWidget* stop : focusStops(scope)) {
-    const QRectF box = turnedBox(*stop, arrow);
-    if (box.left() < start.right()) continue;
-    const double aside = std::max({0.0, box.top() - start.bottom(), start.top() - box.bottom()});
-    const double distance = box.left() - start.right() + 3 * aside;
-    if (nearest && distance >= least) continue;
-    nearest = stop;
-    least = distance;
-  }
-  return nearest;
-}
-
 // The selected tab, or else the first control.
 QWidget* entryOf(const QWidget& scope) {
   const QList<QWidget*> stops = focusStops(scope);
