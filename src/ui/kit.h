@@ -16,4 +16,5 @@
 #include "ui/overlay/overlays.h"
 #include "ui/theme/theme.h"
 #include "ui/view/animation.h"
+#include "ui/view/focus.h"
 #include "ui/view/keyboard_const.h"

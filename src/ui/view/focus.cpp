@@ -1,5 +1,7 @@
 #include "ui/view/focus.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTransform>
 
 namespace vesk {
@@ -30,6 +32,15 @@ void moveFocus(QWidget& scope, bool forward) {
   const qsizetype now = stops.indexOf(scope.window()->focusWidget());
   const qsizetype next = forward ? now + 1 : std::max<qsizetype>(now, 0) + stops.size() - 1;
   stops[next % stops.size()]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+bool tabByVerticalArrows(const QKeyEvent& event) {
+  const bool down = event.key() == Qt::Key_Down;
+  if (!down && event.key() != Qt::Key_Up) return false;
+  QKeyEvent tab(QEvent::KeyPress, down ? Qt::Key_Tab : Qt::Key_Backtab,
+                down ? Qt::NoModifier : Qt::ShiftModifier);
+  if (QWidget* focused = QApplication::focusWidget()) QApplication::sendEvent(focused, &tab);
+  return true;
 }
 
 QWidget* nearestStop(const QWidget& scope, const QWidget& from, int arrow) {

@@ -199,6 +199,46 @@ TEST(SettingsJourney, TheManualPageStartsEmptyEachTimeItIsOpened) {
   EXPECT_TRUE(user.find("interval")) << "auto update is on again";
 }
 
+TEST(SettingsJourney, UpAndDownTakeTheKeyboardFromTheIntervalSliderToTheControlsAroundIt) {
+  const WholeClient app;
+  ASSERT_TRUE(app.hasProfile());
+  const QString id = app.get(activeProfileProvider).profile().get()->id;
+  const User& user = app.user();
+  const auto onSlider = [&] { return user.waitFor("interval").focusProxy() == app.root().focusWidget(); };
+  const auto interval = [&] {
+    const QStringList texts = user.texts();
+    return texts.value(texts.indexOf("Auto update interval") + 1);
+  };
+  const struct {
+    std::function<void()> open;
+    const char* next;
+  } places[] = {
+      {[&] {
+         app.get(bottomSheetsNotifierProvider).showAddProfile();
+         user.press("add_manually_button");
+       },
+       "addProfile"},
+      {[&] { app.get(navigationProvider).go(Page::profileDetails, {{"id", id}}); }, "editorKind"},
+  };
+  for (const auto& [open, next] : places) {
+    SCOPED_TRACE(next);
+    open();
+    user.press("interval");
+    const QString pressed = interval();
+    user.key(Qt::Key_Right);
+    const QString moved = interval();
+    EXPECT_NE(moved, pressed) << "Right still moves the slider";
+    user.key(Qt::Key_Up);
+    EXPECT_EQ(user.focused(), "disableAutoUpdate");
+    user.key(Qt::Key_Tab);
+    EXPECT_TRUE(onSlider());
+    user.key(Qt::Key_Down);
+    EXPECT_EQ(user.focused(), next);
+    EXPECT_EQ(interval(), moved);
+    user.key(Qt::Key_Escape);
+  }
+}
+
 // The active profile's page, with its first outbound open.
 struct ProfileEditing {
   explicit ProfileEditing(const WholeClient& client) : app(client) {

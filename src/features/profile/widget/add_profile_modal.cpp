@@ -95,7 +95,8 @@ View manualPage(Container& container, const State<bool>& manual) {
                     {.max = kMaxIntervalHours,
                      .divisions = kMaxIntervalHours / 2,
                      .label = [](double value) { return QString::number(qint64(value)); }})
-                 .named("interval"))
+                 .named("interval")
+                 .onKey(tabByVerticalArrows))
           .spacing(8)
           .visibleWhile(autoUpdateDisabled.map(std::logical_not()));
   const auto add = [&container, form, name, url, autoUpdateDisabled, hours] {

@@ -61,7 +61,8 @@ View autoUpdateRows(const Notifier& notifier, const ProfileEntity& profile) {
                     {.max = kMaxIntervalHours,
                      .divisions = kMaxIntervalHours / 2,
                      .label = [chosen](double) { return QString::number(chosen.get()); }})
-                 .named("interval"))
+                 .named("interval")
+                 .onKey(tabByVerticalArrows))
           .spacing(8)
           .visibleWhile(disabled.map(std::logical_not()));
   const View toggleRow = switchTile({.title = TR(pages.profileDetails.form.disableAutoUpdate)}, disabled,
