@@ -4,6 +4,7 @@
 #include "features/checkout/model/billing_cycles.h"
 #include "features/checkout/model/checkout_start.h"
 #include "features/checkout/model/money.h"
+#include "features/checkout/model/order_record.h"
 #include "features/checkout/model/order_summary.h"
 #include "features/checkout/model/pay_methods.h"
 #include "features/checkout/model/payment_details.h"
@@ -198,6 +199,42 @@ TEST(CheckoutRules, ThePaymentShowsTheRecordedSumAndTheExactCoinAmount) {
   EXPECT_EQ(sent.chainLabel, "BSC (BEP-20)");
   EXPECT_EQ(sent.qrContent, "0xAB");
   EXPECT_EQ(scanKind(paymentDetailsOf({.plan = monthly, .methodId = "odd"}).method.id), "alipay");
+}
+
+TEST(CheckoutRules, ANewOrderIsRecordedWithTheKeysInTheHistorysOrder) {
+  struct Case {
+    QString methodId;
+    std::optional<Json> cryptoInfo;
+    QString keys;
+    Json payAmount;
+  };
+  const Case cases[] = {
+      {"wechat_jlb", std::nullopt,
+       "order_no plan_id plan_name days amount_cny amount_usdt payment_method method_id pay_url plan status "
+       "created_at",
+       nullptr},
+      {"usdt_bsc", Json{{"pay_amount_usdt", 3.5012}},
+       "order_no plan_id plan_name days amount_cny amount_usdt pay_amount_usdt payment_method method_id "
+       "crypto_info plan status created_at",
+       3.5012},
+      {"usdc_base", Json::object(),
+       "order_no plan_id plan_name days amount_cny amount_usdt pay_amount_usdt payment_method method_id "
+       "crypto_info plan status created_at",
+       3.5},
+  };
+  const Json monthly = plan(5, "vip", 30, 24.5, {{"price_usdt", 3.5}});
+  for (const Case& test : cases) {
+    const Json record =
+        localOrderRecord({monthly, test.methodId, false, "A1", "https://p", test.cryptoInfo, kNow});
+    QStringList keys;
+    for (const auto& item : record.items()) keys.append(QString::fromStdString(item.key()));
+    EXPECT_EQ(keys.join(' '), test.keys) << qPrintable(test.methodId);
+    EXPECT_EQ(field(record, "pay_amount_usdt"), test.payAmount) << qPrintable(test.methodId);
+  }
+  const Json bare = localOrderRecord({Json::object(), "alipay_xm", false, "A2", "https://p", {}, kNow});
+  EXPECT_EQ(std::tuple(field(bare, "plan_name"), field(bare, "days")),
+            std::tuple(Json("VIP 套餐"), Json(30)));
+  EXPECT_FALSE(toText(field(bare, "created_at")).endsWith('Z'));
 }
 
 TEST(CheckoutRules, ATrafficPackIsOfferedForWhatTheBalanceCovers) {
