@@ -63,6 +63,13 @@ TEST_F(CheckoutTest, ACoinOrderShowsTheTransferAndADoublePressMakesOneOrder) {
   EXPECT_EQ(service.journal("/api/orders/").size(), 1);
   EXPECT_EQ(field(*sheet->cryptoInfo.get(), "chain"), "bsc");
   EXPECT_FALSE(sheet->creating.get());
+
+  ASSERT_TRUE(runUntil([&] { return !events("pay_page_opened").isEmpty(); }));
+  const Json created = events("create_ok").value(0);
+  EXPECT_EQ(created["detail"]["order_no"], sheet->orderNo.get());
+  EXPECT_EQ(created["detail"]["method"], "usdt");
+  EXPECT_EQ(events("create_requested").value(0)["session_id"], created["session_id"]);
+  EXPECT_EQ(events("pay_page_opened")[0]["detail"]["chain"], "bsc");
 }
 
 TEST_F(CheckoutTest, AnExpiredSessionIsReportedWithTheCoinOfTheOrder) {
