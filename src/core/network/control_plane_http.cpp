@@ -20,6 +20,9 @@ Task<HttpResponse> ControlPlaneHttp::endpointRequest(QString method, QUrl uri, E
     co_return co_await session->request(method, uri, options.body, options.headers, options.timeout);
   }
 
+  // The core's port carries reads and writes; a caller with another method picks its road itself.
+  if (m_proxyPort && method != "GET" && method != "POST") throw ArgumentError("Unsupported recovery request");
+
   const HttpRequest request{.method = method,
                             .url = uri,
                             .headers = options.headers,

@@ -19,7 +19,8 @@ class ControlPlaneHttp : public Owner {
 public:
   explicit ControlPlaneHttp(Container& container);
 
-  // Gives the answer whatever its status, and throws when there is none. Only HTTPS addresses are taken.
+  // Gives the answer whatever its status, and throws when there is none. Only HTTPS addresses are taken, and
+  // while connected only a GET or a POST.
   Task<HttpResponse> endpointRequest(QString method, QUrl uri, EndpointOptions options = {});
 
   // The connection layer announces the port while connected. Throws an ArgumentError outside 1 to 65535.

@@ -16,7 +16,7 @@ Task<ErrorText> AccountDevices::removeDevice(QString fingerprint) {
   const auto send = [this, path = "/api/user/devices" + *segment] {
     return m_container.get(originWalkProvider)
         .send({.path = path, .headers = m_auth.headers(), .timeout = 8s},
-              {.method = "DELETE", .isFinal = [](int status) { return status < 500; }});
+              {.method = "DELETE", .isFinal = [](int status) { return status < 500; }, .direct = true});
   };
   const ApiResponse response = (co_await m_auth.withReauth(send)).response;
   if (!response) co_return serviceText("errNetShort");

@@ -1,6 +1,7 @@
 #include "features/control_plane/data/origin_walk.h"
 
 #include "core/network/http_transport.h"
+#include "core/recovery/recovery_session.h"
 #include "features/control_plane/data/origins.h"
 
 namespace vesk {
@@ -28,12 +29,19 @@ Task<ApiResponse> OriginWalk::send(ApiRequest request, WalkRules rules) {
 Task<HttpResponse> OriginWalk::sendTo(const QString& origin, const ApiRequest& request,
                                       const WalkRules& rules) {
   const QUrl url(origin + request.path);
-  if (rules.direct) {
-    return m_container.get(httpTransportProvider)
-        .send({rules.method, url, request.headers, request.body, request.timeout});
-  }
-  return m_container.get(controlPlaneHttpProvider)
-      .endpointRequest(rules.method, url, {request.headers, request.body, request.timeout});
+  ControlPlaneHttp& http = m_container.get(controlPlaneHttpProvider);
+  const bool layerCarries = rules.method == "GET" || rules.method == "POST" || currentRecoverySession();
+  if (!rules.direct && layerCarries)
+    return http.endpointRequest(rules.method, url, {request.headers, request.body, request.timeout});
+
+  // The request layer takes no other method through the core, so it goes to the core's port from here.
+  return m_container.get(httpTransportProvider)
+      .send({.method = rules.method,
+             .url = url,
+             .headers = request.headers,
+             .body = request.body,
+             .timeout = request.timeout,
+             .proxyPort = rules.direct ? std::nullopt : http.endpointProxyPort()});
 }
 
 }  // namespace vesk

@@ -43,9 +43,9 @@ TEST_F(ControlPlaneHttpTest, ALargeBodyArrivesWhole) {
   EXPECT_TRUE(service.journal().value(0).body == body);
 }
 
-TEST_F(ControlPlaneHttpTest, EveryMethodTakesTheProxyAndOnlyAReadIsRepeatedDirectly) {
+TEST_F(ControlPlaneHttpTest, ReadsAndWritesTakeTheProxyAndOnlyAReadIsRepeatedDirectly) {
   http.setEndpointProxyPort(proxy.port());
-  for (const char* method : {"GET", "POST", "PUT", "DELETE"}) {
+  for (const char* method : {"GET", "POST"}) {
     proxy.answers.clear();
     proxy.requests.clear();
     await(request(method));
@@ -55,7 +55,14 @@ TEST_F(ControlPlaneHttpTest, EveryMethodTakesTheProxyAndOnlyAReadIsRepeatedDirec
     proxy.answers = {PlainHttpServer::answer(502)};
     EXPECT_EQ(await(settled(request(method))).has_value(), method == QString("GET")) << method;
   }
-  EXPECT_EQ(service.journal().size(), 5);
+  EXPECT_EQ(service.journal().size(), 3);
+
+  proxy.requests.clear();
+  for (const char* method : {"PUT", "DELETE"}) EXPECT_THROW(await(request(method)), ArgumentError) << method;
+  EXPECT_TRUE(proxy.requests.isEmpty());
+  http.setEndpointProxyPort(std::nullopt);
+  await(request("DELETE"));
+  EXPECT_EQ(service.journal().last().method, "DELETE");
 }
 
 TEST_F(ControlPlaneHttpTest, TheDirectRetryGetsOnlyTheTimeLeft) {

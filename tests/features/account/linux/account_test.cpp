@@ -1,7 +1,9 @@
 #include "core/localization/auth_i18n.h"
+#include "core/network/control_plane_http.h"
 #include "features/account/data/account_devices.h"
 #include "features/account/data/user_info.h"
 #include "support/linux/service_fixture.h"
+#include "support/plain_http_server.h"
 
 namespace vesk {
 namespace {
@@ -75,6 +77,14 @@ TEST_F(AccountTest, RemovesADevicePastBrokenOriginsAndAnOldToken) {
   EXPECT_EQ(run(devices().removeDevice("demo-phone")), std::nullopt);
   EXPECT_EQ(run(devices().getDevices()).value()["devices"].size(), 2);
   EXPECT_EQ(run(devices().clearAllDevices()).value()["devices_cleared"], 2);
+}
+
+TEST_F(AccountTest, ADeviceIsRemovedDirectlyAlsoWhileConnected) {
+  PlainHttpServer core;
+  get(controlPlaneHttpProvider).setEndpointProxyPort(core.port());
+  EXPECT_EQ(run(devices().removeDevice("demo-phone")), std::nullopt);
+  EXPECT_TRUE(core.requests.isEmpty());
+  EXPECT_EQ(service.journal("/api/user/devices/demo-phone").value(0).method, "DELETE");
 }
 
 TEST_F(AccountTest, ADeviceIdStaysOneSegmentOfThePath) {

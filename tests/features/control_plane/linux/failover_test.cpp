@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "features/control_plane/data/origin_walk.h"
 #include "features/control_plane/data/origins.h"
 #include "support/linux/service_fixture.h"
+#include "support/plain_http_server.h"
 
 namespace vesk {
 namespace {
@@ -105,6 +107,22 @@ TEST_F(FailoverTest, AfterARefreshAWriteGoesOnlyToNewOriginsAndAReadToAll) {
   ASSERT_EQ(asked.size(), 8);
   EXPECT_TRUE(response->body.contains(asked[4].toUtf8()));
   EXPECT_EQ(origins.orderedUrls().size(), 4);
+}
+
+TEST_F(FailoverTest, WhileConnectedAWalkTakesAnyMethodThroughTheCoreUnlessItGoesDirectly) {
+  PlainHttpServer core;
+  get(controlPlaneHttpProvider).setEndpointProxyPort(core.port());
+  OriginWalk& walk = get(originWalkProvider);
+  const auto isFinal = [](int) { return true; };
+  for (const char* method : {"PUT", "DELETE"}) {
+    EXPECT_TRUE(run(walk.send({kPath}, {.method = method, .isFinal = isFinal}))) << method;
+    EXPECT_EQ(core.requests.size(), 1) << method;
+    EXPECT_TRUE(run(walk.send({kPath}, {.method = method, .isFinal = isFinal, .direct = true}))) << method;
+    EXPECT_EQ(core.requests.size(), 1) << method;
+    EXPECT_EQ(service.journal(kPath).last().method, method);
+    core.requests.clear();
+  }
+  EXPECT_EQ(service.journal(kPath).size(), 4);
 }
 
 TEST_F(FailoverTest, TheProbeAsksFourAtATimeAndWantsAVersion) {
