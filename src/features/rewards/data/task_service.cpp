@@ -65,7 +65,7 @@ Task<ServiceResult> TaskService::redeemReward(const QString& item) {
 
 Task<ServiceResult> TaskService::taskPost(QString path, Json body) {
   const ApiResponse response = co_await m_auth.postRenewing(path, body, 15s);
-  if (!hasStatus(response, 200) || !tryParseJson(response->body)) co_return refused(response);
+  if (!isGranted(response)) co_return refused(response);
   co_return ServiceResult(tl::in_place, objectOf(response).value_or(Json{{"ok", true}}));
 }
 

@@ -29,6 +29,7 @@ TEST_F(RewardsTest, TasksEarnPointsAndRewardsCostThem) {
 TEST_F(RewardsTest, OnlyTheServiceCanGrantATask) {
   const std::pair<Response, ServiceResult> cases[] = {
       {jsonResponse(Json::array()), ServiceResult(tl::in_place, Json{{"ok", true}})},
+      {Response{200, "text/plain", ""}, ServiceResult(tl::in_place, Json{{"ok", true}})},
       {htmlResponse(200, "Blocked"), fail(ServiceRefusal{})},
       {htmlResponse(409, "Conflict"), fail(ServiceRefusal{409})},
   };
