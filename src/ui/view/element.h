@@ -42,6 +42,7 @@ struct Placement {
   int flex = 0;
   bool fillsWidth = false;
   bool hugs = false;           // Is not stretched across a column.
+  bool keepsWhole = false;     // Its least width is its natural one.
   std::optional<Align> align;  // Across a row or column.
   Qt::Alignment anchor;        // In a stack; an axis without one is filled.
 };
@@ -78,6 +79,9 @@ public:
   QSize measure(int maxWidth);
   void place(const QRect& slot);
 
+  // The narrowest it can be without cutting a word, margin included.
+  int leastWidth();
+
   // Whether it can do with less height than it asked for, by scrolling.
   virtual bool yieldsHeight() const;
 
@@ -104,6 +108,7 @@ public:
 
 protected:
   virtual QSize measureContent(int maxWidth);
+  virtual int leastContentWidth();  // That of its widest item, by default.
   virtual void arrange(const QRect& area);
   virtual void paintContent(QPainter&) {}
 
@@ -111,6 +116,7 @@ protected:
   void attach(Element* item);                        // As add(), for items that do not affect the size.
   void placeItem(Element* item, const QRect& slot);  // `slot` as it would be in a left-to-right language.
   void layOut();
+  void forgetLayout();  // Of itself alone, as invalidate() does for it and all around it.
 
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent*) override;
@@ -119,6 +125,7 @@ private:
   void clipToAncestors(QPainter& painter) const;
 
   QHash<int, QSize> m_sizes;
+  std::optional<int> m_leastWidth;
   QSize m_arrangedSize;
   bool m_present = true;
 };

@@ -110,6 +110,11 @@ View View::hug() const {
   return *this;
 }
 
+View View::keepWhole() const {
+  m_element->placement.keepsWhole = true;
+  return *this;
+}
+
 View View::expand(int flex) const {
   m_element->placement.flex = flex;
   return *this;
