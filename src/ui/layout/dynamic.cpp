@@ -54,6 +54,24 @@ private:
   State<std::optional<bool>> m_wide;
 };
 
+class ByWidth : public Element {
+public:
+  explicit ByWidth(std::function<View(int)> build) {
+    placement.fillsWidth = true;
+    add(new Dynamic(
+        [width = m_width, build = std::move(build)] { return width.get() ? build(*width.get()) : View(); }));
+  }
+
+protected:
+  void arrange(const QRect& area) override {
+    m_width.set(area.width());
+    Element::arrange(area);
+  }
+
+private:
+  State<std::optional<int>> m_width;
+};
+
 class FirstFitting : public Element {
 public:
   explicit FirstFitting(const Views& choices) {
@@ -92,6 +110,10 @@ private:
 };
 
 }  // namespace
+
+View byWidth(std::function<View(int width)> build) {
+  return new ByWidth(std::move(build));
+}
 
 View firstFitting(const Views& choices) {
   return new FirstFitting(choices);

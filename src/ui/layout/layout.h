@@ -71,6 +71,9 @@ View dynamic(std::function<View()> build);
 // Built again when its own width crosses `threshold`.
 View responsive(int threshold, std::function<View(bool wide)> build);
 
+// Built again for each width that it is given, as for a view that grows with the room.
+View byWidth(std::function<View(int width)> build);
+
 // The first of `choices` that has room for every word at its width, or else the last.
 View firstFitting(const Views& choices);
 
