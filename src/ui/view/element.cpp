@@ -1,6 +1,7 @@
 #include "ui/view/element.h"
 
 #include "base/post.h"
+#include "ui/theme/theme.h"
 #include "ui/view/pressable.h"
 #include "ui/view/shadow.h"
 
@@ -196,6 +197,7 @@ void Element::clipToAncestors(QPainter& painter) const {
 }
 
 void Element::paintEvent(QPaintEvent*) {
+  const AppTheme::LightScope light(isDrawnLight(*this));
   QPainter painter(this);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
   painter.setLayoutDirection(layoutDirection());
@@ -213,6 +215,14 @@ void Element::paintEvent(QPaintEvent*) {
   paintContent(painter);
   painter.restore();
   if (const Pressable* pressable = Pressable::find(*this)) pressable->paint(painter);
+}
+
+bool isDrawnLight(const QWidget& widget) {
+  for (const QWidget* around = &widget; around; around = around->parentWidget()) {
+    if (const auto* element = dynamic_cast<const Element*>(around); element && element->alwaysLight)
+      return true;
+  }
+  return false;
 }
 
 }  // namespace vesk

@@ -62,7 +62,8 @@ public:
   Decoration decoration;
   TextStyle textStyle;
   double opacity = 1;
-  bool greysOut = false;  // Loses its colours while it is disabled.
+  bool greysOut = false;     // Loses its colours while it is disabled.
+  bool alwaysLight = false;  // It and its items keep the light theme's colours.
   QAccessible::Role role = QAccessible::Client;
   std::optional<bool> checked;
   QPointer<QWidget> shadowWidget;
@@ -129,5 +130,8 @@ private:
   QSize m_arrangedSize;
   bool m_present = true;
 };
+
+// Whether `widget` is drawn in the light theme's colours, being in an element that keeps them.
+bool isDrawnLight(const QWidget& widget);
 
 }  // namespace vesk

@@ -208,6 +208,12 @@ View View::color(Observable<Color> ink) const {
   return keep(m_element, m_element->textStyle.color, std::move(ink), repaint);
 }
 
+View View::alwaysLight() const {
+  m_element->alwaysLight = true;
+  m_element->update();
+  return *this;
+}
+
 View View::fontSize(Observable<double> pixels) const {
   return keep(m_element, m_element->textStyle.size, std::move(pixels), &Element::restyle);
 }

@@ -68,6 +68,7 @@ public:
   View style(const TextStyle& changes) const;
   View style(Type type) const { return style(TextStyle::of(type)); }
   View color(Observable<Color> ink) const;
+  View alwaysLight() const;  // Keeps the light theme's colours, whatever the theme.
   View fontSize(Observable<double> pixels) const;
   View weight(Observable<int> value) const;
   View font(double pixels, int value) const { return style({.size = pixels, .weight = value}); }
