@@ -178,8 +178,12 @@ private:
       lengths.append(item->placement.flex > 0 ? std::min(natural, room / 3) : natural);
       floors.append(item->placement.minWidth + item->placement.margin.size().width());
     }
-    // Words are cut only when the row is too narrow for all of them.
-    const Lengths uncut = leastWidths(all);
+    // Words are cut only when the row is too narrow for all of them. Their widths matter only where something
+    // must give way, or where weights divide the row.
+    const bool crowded = sum(lengths) > room;
+    const bool weighed =
+        std::ranges::count_if(all, [](Element* item) { return item->placement.flex > 0; }) > 1;
+    const Lengths uncut = crowded || weighed ? leastWidths(all) : floors;
     squeeze(lengths, uncut, room);
     squeeze(lengths, floors, room);
     if (bounded) share(lengths, all, uncut, room);
