@@ -99,6 +99,31 @@ TEST(KitLayout, WrappedTextPushesItsNeighboursAtAnyDepthAndMirrors) {
   setTranslations(AppLocale::en);
 }
 
+TEST(KitLayout, ATableLinesUpItsColumnsAndCutsNoWordWhileTheyAllFit) {
+  const View label = text("Extraordinarily");
+  const View other = text("a");
+  const View wide =
+      table(row(label.expand(1), text("b").expand(3)), row(other.expand(1), text("c").expand(3)));
+  const View narrow = text("narrow");
+  const KitWindow window(firstFitting({wide, narrow}), {360, 200});
+  const int word =
+      QFontMetrics(label.element()->inheritedStyle().font()).horizontalAdvance("Extraordinarily");
+  EXPECT_GT(word, 360 / 4) << "more than its weight's share";
+  EXPECT_GE(label.element()->width(), word);
+  EXPECT_EQ(other.element()->width(), label.element()->width());
+  EXPECT_TRUE(wide.element()->isVisible());
+  EXPECT_FALSE(narrow.element()->isVisible());
+
+  window.root->resize(word - 10, 200);
+  settleViews();
+  EXPECT_FALSE(wide.element()->isVisible());
+  EXPECT_TRUE(narrow.element()->isVisible());
+  for (QWidget* item : window.root->findChildren<QWidget*>()) {
+    if (item->isVisible())
+      EXPECT_LE(item->mapTo(window.root.get(), item->rect().bottomRight()).x(), word - 10);
+  }
+}
+
 TEST(KitLayout, ALongListBuildsOnlyWhatShowsAndWhatChanged) {
   const State<QList<int>> model;
   for (int number = 0; number < 2000; ++number) model.update([&](auto& all) { all.append(number); });

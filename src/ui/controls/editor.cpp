@@ -1,6 +1,7 @@
 #include "ui/controls/editor.h"
 
 #include "ui/overlay/menu.h"
+#include "ui/theme/theme.h"
 
 #include <QCommonStyle>
 #include <QContextMenuEvent>
@@ -143,6 +144,7 @@ private:
   }
 
   void applyColors() {
+    const AppTheme::LightScope light(isDrawnLight(*this));
     QPalette inks;
     inks.setColor(QPalette::Base, Qt::transparent);
     inks.setColor(QPalette::Text, foreground().resolve());

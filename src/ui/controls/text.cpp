@@ -44,6 +44,26 @@ protected:
     return {qCeil(widest), lines->lineCount() * linePixels(inheritedStyle())};
   }
 
+  // The widest word. A text kept to one line gives way with an ellipsis instead.
+  int leastContentWidth() override {
+    const TextStyle look = inheritedStyle();
+    if (look.maxLines == 1) return 0;
+    const QString content = ownText().replace('\n', QChar::LineSeparator);
+    QTextLayout words(content, look.font());
+    QTextOption option = optionFor(content, Align::start);
+    option.setWrapMode(QTextOption::WordWrap);
+    words.setTextOption(option);
+    words.setFormats(formats(look));
+    words.beginLayout();
+    double widest = 0;
+    for (QTextLine line = words.createLine(); line.isValid(); line = words.createLine()) {
+      line.setLineWidth(0);
+      widest = std::max(widest, line.naturalTextWidth());
+    }
+    words.endLayout();
+    return qCeil(widest);
+  }
+
   void arrange(const QRect& area) override {
     m_lines = typeset(area.width());
     if (m_onLink) placeLinks();

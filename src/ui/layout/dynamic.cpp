@@ -54,7 +54,70 @@ private:
   State<std::optional<bool>> m_wide;
 };
 
+class ByWidth : public Element {
+public:
+  explicit ByWidth(std::function<View(int)> build) {
+    placement.fillsWidth = true;
+    add(new Dynamic(
+        [width = m_width, build = std::move(build)] { return width.get() ? build(*width.get()) : View(); }));
+  }
+
+protected:
+  void arrange(const QRect& area) override {
+    m_width.set(area.width());
+    Element::arrange(area);
+  }
+
+private:
+  State<std::optional<int>> m_width;
+};
+
+class FirstFitting : public Element {
+public:
+  explicit FirstFitting(const Views& choices) {
+    for (const View& choice : choices) {
+      if (choice) add(choice.element());
+    }
+  }
+
+protected:
+  QSize measureContent(int maxWidth) override {
+    Element* choice = chosen(maxWidth);
+    return choice ? choice->measure(maxWidth) : QSize(0, 0);
+  }
+
+  int leastContentWidth() override {
+    int least = items().isEmpty() ? 0 : kUnbounded;
+    for (Element* choice : items()) least = std::min(least, choice->leastWidth());
+    return least;
+  }
+
+  void arrange(const QRect& area) override {
+    Element* shown = chosen(area.width());
+    for (Element* choice : items()) {
+      choice->setVisible(choice == shown);
+      if (choice == shown) placeItem(choice, area);
+    }
+  }
+
+private:
+  Element* chosen(int width) const {
+    const QList<Element*> choices = items();
+    const auto fits = [width](Element* choice) { return choice->leastWidth() <= width; };
+    const auto found = std::ranges::find_if(choices, fits);
+    return found != choices.end() ? *found : choices.value(choices.size() - 1);
+  }
+};
+
 }  // namespace
+
+View byWidth(std::function<View(int width)> build) {
+  return new ByWidth(std::move(build));
+}
+
+View firstFitting(const Views& choices) {
+  return new FirstFitting(choices);
+}
 
 View dynamic(std::function<View()> build) {
   return new Dynamic(std::move(build));

@@ -1,6 +1,7 @@
 #include "ui/layout/layout.h"
 
 #include <numeric>
+#include <ranges>
 
 namespace vesk {
 namespace {
@@ -29,19 +30,51 @@ void squeeze(Lengths& lengths, const Lengths& floors, int room) {
   lengths = limitedTo(low);
 }
 
-// The flexible items divide what the others leave.
-void share(Lengths& lengths, const QList<Element*>& items, int room) {
-  int shares = 0;
+// The flexible items divide what the others leave by their weights. While the floors of all of them fit, one
+// whose share falls short of its floor keeps the floor, and the others share the rest.
+void share(Lengths& lengths, const QList<Element*>& items, const Lengths& floors, int room) {
+  int floorsOfFlexible = 0;
   for (int index = 0; index < items.size(); ++index) {
-    shares += items[index]->placement.flex;
-    if (items[index]->placement.flex == 0) room -= lengths[index];
+    if (items[index]->placement.flex == 0) {
+      room -= lengths[index];
+    } else {
+      floorsOfFlexible += floors[index];
+    }
   }
-  for (int index = 0; index < items.size(); ++index) {
-    const int flex = items[index]->placement.flex;
-    if (flex == 0) continue;
-    lengths[index] = std::max(0, room) * flex / shares;
-    room -= lengths[index];
-    shares -= flex;
+  QList<bool> held(items.size(), false);
+  const auto divide = [&] {
+    int shares = 0;
+    int left = room;
+    for (int index = 0; index < items.size(); ++index) {
+      if (items[index]->placement.flex == 0) continue;
+      if (held[index]) {
+        left -= floors[index];
+      } else {
+        shares += items[index]->placement.flex;
+      }
+    }
+    for (int index = 0; index < items.size(); ++index) {
+      const int flex = items[index]->placement.flex;
+      if (flex == 0) continue;
+      if (held[index]) {
+        lengths[index] = floors[index];
+        continue;
+      }
+      lengths[index] = std::max(0, left) * flex / shares;
+      left -= lengths[index];
+      shares -= flex;
+    }
+  };
+  divide();
+  while (floorsOfFlexible <= room) {
+    const auto shortOfFloor = [&](qsizetype index) {
+      return items[index]->placement.flex > 0 && !held[index] && lengths[index] < floors[index];
+    };
+    const auto indices = std::views::iota(qsizetype(0), items.size());
+    const auto found = std::ranges::find_if(indices, shortOfFloor);
+    if (found == indices.end()) break;
+    held[*found] = true;
+    divide();
   }
 }
 
@@ -56,12 +89,15 @@ public:
   }
 
   const bool isRow;
+  bool linesUpRows = false;
 
 protected:
   QSize measureContent(int maxWidth) override {
     const QList<Element*> all = items();
-    if (!isRow)
+    if (!isRow) {
+      lineUpRows();
       return {Element::measureContent(maxWidth).width(), sum(naturalHeights(all, maxWidth)) + gaps(all)};
+    }
     const Lengths lengths = widths(all, maxWidth);
     int height = 0;
     for (int index = 0; index < all.size(); ++index) {
@@ -70,7 +106,17 @@ protected:
     return {sum(lengths) + gaps(all), height};
   }
 
+  int leastContentWidth() override {
+    if (!isRow) {
+      lineUpRows();
+      return Element::leastContentWidth();
+    }
+    const Lengths uncut = leastWidths(items());
+    return sum(uncut) + gaps(items());
+  }
+
   void arrange(const QRect& area) override {
+    if (!isRow) lineUpRows();
     const QList<Element*> all = items();
     const Lengths lengths = isRow ? widths(all, area.width()) : heights(all, area.size());
     const int spare = std::max(0, (isRow ? area.width() : area.height()) - sum(lengths) - gaps(all));
@@ -89,6 +135,38 @@ private:
     return arrangement.spacing * std::max<int>(0, all.size() - 1);
   }
 
+  // Where no word is cut; in a row of a table, as wide as the widest of its column.
+  Lengths leastWidths(const QList<Element*>& all) const {
+    Lengths uncut;
+    for (int index = 0; index < all.size(); ++index) {
+      uncut.append(std::max(all[index]->leastWidth(), m_columns.value(index)));
+    }
+    return uncut;
+  }
+
+  // Gives every row the least width of each column over all rows, so that weighted items share out each row
+  // alike.
+  void lineUpRows() {
+    if (!linesUpRows) return;
+    QList<Flex*> rows;
+    Lengths columns;
+    for (Element* item : items()) {
+      auto* line = dynamic_cast<Flex*>(item);
+      if (!line || !line->isRow) continue;
+      rows.append(line);
+      const QList<Element*> cells = line->items();
+      columns.resize(std::max(columns.size(), cells.size()));
+      for (int index = 0; index < cells.size(); ++index) {
+        columns[index] = std::max(columns[index], cells[index]->leastWidth());
+      }
+    }
+    for (Flex* line : rows) {
+      if (std::exchange(line->m_columns, columns) != columns) line->forgetLayout();
+    }
+  }
+
+  Lengths m_columns;  // In a row of a table: the least width of each of its columns.
+
   Lengths widths(const QList<Element*>& all, int width) const {
     const int room = std::max(0, width - gaps(all));
     const bool bounded = width < kUnbounded / 2;
@@ -100,8 +178,15 @@ private:
       lengths.append(item->placement.flex > 0 ? std::min(natural, room / 3) : natural);
       floors.append(item->placement.minWidth + item->placement.margin.size().width());
     }
+    // Words are cut only when the row is too narrow for all of them. Their widths matter only where something
+    // must give way, or where weights divide the row.
+    const bool crowded = sum(lengths) > room;
+    const bool weighed =
+        std::ranges::count_if(all, [](Element* item) { return item->placement.flex > 0; }) > 1;
+    const Lengths uncut = crowded || weighed ? leastWidths(all) : floors;
+    squeeze(lengths, uncut, room);
     squeeze(lengths, floors, room);
-    if (bounded) share(lengths, all, room);
+    if (bounded) share(lengths, all, uncut, room);
     return lengths;
   }
 
@@ -119,7 +204,7 @@ private:
       floors.append(all[index]->placement.flex > 0 || all[index]->yieldsHeight() ? 0 : lengths[index]);
     }
     squeeze(lengths, floors, room);
-    share(lengths, all, room);
+    share(lengths, all, floors, room);
     return lengths;
   }
 
@@ -162,6 +247,12 @@ View detail::fill(Element* container, const Views& items) {
 
 Element* detail::flex(Qt::Orientation axis) {
   return new Flex(axis);
+}
+
+Element* detail::table() {
+  auto* rows = new Flex(Qt::Vertical);
+  rows->linesUpRows = true;
+  return rows;
 }
 
 View center(View content) {

@@ -11,6 +11,7 @@ namespace detail {
 
 View fill(Element* container, const Views& items);
 Element* flex(Qt::Orientation axis);
+Element* table();
 Element* wrap();
 Element* grid(Observable<int> columns);
 
@@ -33,6 +34,13 @@ View row(const Items&... items) {
 template <class... Items>
 View column(const Items&... items) {
   return detail::holding(detail::flex(Qt::Vertical), items...);
+}
+
+// A column whose rows of weighted items line up: each column is as wide as the widest word in it needs,
+// while the row has room for all of them.
+template <class... Items>
+View table(const Items&... items) {
+  return detail::holding(detail::table(), items...);
 }
 
 // On top of each other. An item fills it, unless it is placed with at().
@@ -62,6 +70,12 @@ View dynamic(std::function<View()> build);
 
 // Built again when its own width crosses `threshold`.
 View responsive(int threshold, std::function<View(bool wide)> build);
+
+// Built again for each width that it is given, as for a view that grows with the room.
+View byWidth(std::function<View(int width)> build);
+
+// The first of `choices` that has room for every word at its width, or else the last.
+View firstFitting(const Views& choices);
 
 // A view for each of `values`, to hand to a container.
 template <class Values, class Build>

@@ -19,6 +19,12 @@ protected:
     return {columns > 0 ? maxWidth : size.width(), size.height()};
   }
 
+  // Cells of equal width need as much for each as the widest item.
+  int leastContentWidth() override {
+    const int widest = Element::leastContentWidth();
+    return columns > 0 ? columns * widest + (columns - 1) * arrangement.spacing : widest;
+  }
+
   void arrange(const QRect& area) override {
     for (const auto& [item, slot] : slotsFor(area.width(), arrangement.justify)) {
       placeItem(item, slot.translated(area.topLeft()));

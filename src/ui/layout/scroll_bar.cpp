@@ -1,5 +1,7 @@
 #include "ui/layout/scroll_bar.h"
 
+#include "ui/theme/theme.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -30,6 +32,7 @@ void ScrollBar::follow() {
 }
 
 void ScrollBar::paintEvent(QPaintEvent*) {
+  const AppTheme::LightScope light(isDrawnLight(*this));
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setOpacity(m_view.inheritedOpacity());

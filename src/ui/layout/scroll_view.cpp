@@ -67,6 +67,11 @@ QSize ScrollView::measureContent(int maxWidth) {
   return m_content->measure(isVertical() ? maxWidth : kUnbounded);
 }
 
+// Across its axis it scrolls.
+int ScrollView::leastContentWidth() {
+  return isVertical() ? m_content->leastWidth() : 0;
+}
+
 void ScrollView::arrange(const QRect& area) {
   const bool wasAtEnd = m_target >= m_range;
   QSize size = area.size();

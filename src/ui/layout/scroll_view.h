@@ -38,6 +38,7 @@ public:
 
 protected:
   QSize measureContent(int maxWidth) override;
+  int leastContentWidth() override;
   void arrange(const QRect& area) override;
   void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

@@ -16,6 +16,7 @@ struct Current {
   State<AppTheme::Shade> shade;
   QPointer<QVariantAnimation> fade;
   bool motion = true;
+  int lightScopes = 0;
 };
 
 Current& current() {
@@ -54,7 +55,16 @@ void AppTheme::apply(AppThemeMode mode, bool systemIsDark) {
 }
 
 AppTheme::Shade AppTheme::shade() {
-  return current().shade.get();
+  const Shade shade = current().shade.get();
+  return current().lightScopes > 0 ? Shade() : shade;
+}
+
+AppTheme::LightScope::LightScope(bool active) : m_active(active) {
+  if (m_active) ++current().lightScopes;
+}
+
+AppTheme::LightScope::~LightScope() {
+  if (m_active) --current().lightScopes;
 }
 
 void AppTheme::setMotion(bool enabled) {

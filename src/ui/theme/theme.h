@@ -31,6 +31,18 @@ public:
   static Shade shade();
   static bool isDark() { return shade().dark > 0.5; }
 
+  // While one is held, colours resolve in their light form, as for what is drawn light whatever the theme.
+  class LightScope {
+  public:
+    explicit LightScope(bool active);
+    ~LightScope();
+    LightScope(const LightScope&) = delete;
+    LightScope& operator=(const LightScope&) = delete;
+
+  private:
+    bool m_active;
+  };
+
   // Without motion every animation is at its end at once, as tests and screenshots need it.
   static void setMotion(bool enabled);
   static bool hasMotion();

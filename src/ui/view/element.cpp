@@ -1,6 +1,7 @@
 #include "ui/view/element.h"
 
 #include "base/post.h"
+#include "ui/theme/theme.h"
 #include "ui/view/pressable.h"
 #include "ui/view/shadow.h"
 
@@ -58,6 +59,16 @@ QSize Element::measure(int maxWidth) {
   return m_sizes[maxWidth] = size + margin;
 }
 
+int Element::leastWidth() {
+  const int margin = placement.margin.size().width();
+  if (!m_leastWidth && placement.keepsWhole) m_leastWidth = measure(kUnbounded).width() - margin;
+  if (!m_leastWidth) {
+    const int content = leastContentWidth() + arrangement.padding.size().width();
+    m_leastWidth = std::min(std::max(content, placement.minWidth), placement.maxWidth);
+  }
+  return *m_leastWidth + margin;
+}
+
 void Element::place(const QRect& slot) {
   const QRect box = slot.marginsRemoved(placement.margin.margins(parentWidget()->isRightToLeft()));
   setGeometry({box.topLeft(), box.size().expandedTo({0, 0})});
@@ -83,6 +94,12 @@ QSize Element::measureContent(int maxWidth) {
   return size;
 }
 
+int Element::leastContentWidth() {
+  int least = 0;
+  for (Element* item : items()) least = std::max(least, item->leastWidth());
+  return least;
+}
+
 void Element::arrange(const QRect& area) {
   for (Element* item : items()) {
     const Placement& wish = item->placement;
@@ -101,9 +118,14 @@ void Element::arrange(const QRect& area) {
   }
 }
 
-void Element::invalidate() {
+void Element::forgetLayout() {
   m_sizes.clear();
+  m_leastWidth.reset();
   m_arrangedSize = {};
+}
+
+void Element::invalidate() {
+  forgetLayout();
   if (Element* parent = parentElement()) return parent->invalidate();
   if (isVisible()) QApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
 }
@@ -175,6 +197,7 @@ void Element::clipToAncestors(QPainter& painter) const {
 }
 
 void Element::paintEvent(QPaintEvent*) {
+  const AppTheme::LightScope light(isDrawnLight(*this));
   QPainter painter(this);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
   painter.setLayoutDirection(layoutDirection());
@@ -192,6 +215,14 @@ void Element::paintEvent(QPaintEvent*) {
   paintContent(painter);
   painter.restore();
   if (const Pressable* pressable = Pressable::find(*this)) pressable->paint(painter);
+}
+
+bool isDrawnLight(const QWidget& widget) {
+  for (const QWidget* around = &widget; around; around = around->parentWidget()) {
+    if (const auto* element = dynamic_cast<const Element*>(around); element && element->alwaysLight)
+      return true;
+  }
+  return false;
 }
 
 }  // namespace vesk

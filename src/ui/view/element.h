@@ -42,6 +42,7 @@ struct Placement {
   int flex = 0;
   bool fillsWidth = false;
   bool hugs = false;           // Is not stretched across a column.
+  bool keepsWhole = false;     // Its least width is its natural one.
   std::optional<Align> align;  // Across a row or column.
   Qt::Alignment anchor;        // In a stack; an axis without one is filled.
 };
@@ -61,7 +62,8 @@ public:
   Decoration decoration;
   TextStyle textStyle;
   double opacity = 1;
-  bool greysOut = false;  // Loses its colours while it is disabled.
+  bool greysOut = false;     // Loses its colours while it is disabled.
+  bool alwaysLight = false;  // It and its items keep the light theme's colours.
   QAccessible::Role role = QAccessible::Client;
   std::optional<bool> checked;
   QPointer<QWidget> shadowWidget;
@@ -77,6 +79,9 @@ public:
   // Both count the margin in. The height holds for every width from the answered one up to `maxWidth`.
   QSize measure(int maxWidth);
   void place(const QRect& slot);
+
+  // The narrowest it can be without cutting a word, margin included.
+  int leastWidth();
 
   // Whether it can do with less height than it asked for, by scrolling.
   virtual bool yieldsHeight() const;
@@ -104,6 +109,7 @@ public:
 
 protected:
   virtual QSize measureContent(int maxWidth);
+  virtual int leastContentWidth();  // That of its widest item, by default.
   virtual void arrange(const QRect& area);
   virtual void paintContent(QPainter&) {}
 
@@ -111,6 +117,7 @@ protected:
   void attach(Element* item);                        // As add(), for items that do not affect the size.
   void placeItem(Element* item, const QRect& slot);  // `slot` as it would be in a left-to-right language.
   void layOut();
+  void forgetLayout();  // Of itself alone, as invalidate() does for it and all around it.
 
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent*) override;
@@ -119,8 +126,12 @@ private:
   void clipToAncestors(QPainter& painter) const;
 
   QHash<int, QSize> m_sizes;
+  std::optional<int> m_leastWidth;
   QSize m_arrangedSize;
   bool m_present = true;
 };
+
+// Whether `widget` is drawn in the light theme's colours, being in an element that keeps them.
+bool isDrawnLight(const QWidget& widget);
 
 }  // namespace vesk

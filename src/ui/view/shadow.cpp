@@ -1,5 +1,6 @@
 #include "ui/view/shadow.h"
 
+#include "ui/theme/theme.h"
 #include "ui/view/pixels.h"
 
 #include <QPainter>
@@ -120,6 +121,7 @@ public:
 protected:
   void paintEvent(QPaintEvent*) override {
     if (!m_caster->decoration.shadow || !m_caster->isEnabled()) return;
+    const AppTheme::LightScope light(isDrawnLight(*m_caster));
     const Decoration& decoration = m_caster->decoration;
     const int reach = reachOf(*decoration.shadow);
     QPainter painter(this);

@@ -110,6 +110,11 @@ View View::hug() const {
   return *this;
 }
 
+View View::keepWhole() const {
+  m_element->placement.keepsWhole = true;
+  return *this;
+}
+
 View View::expand(int flex) const {
   m_element->placement.flex = flex;
   return *this;
@@ -201,6 +206,12 @@ View View::style(const TextStyle& changes) const {
 
 View View::color(Observable<Color> ink) const {
   return keep(m_element, m_element->textStyle.color, std::move(ink), repaint);
+}
+
+View View::alwaysLight() const {
+  m_element->alwaysLight = true;
+  m_element->update();
+  return *this;
 }
 
 View View::fontSize(Observable<double> pixels) const {

@@ -26,6 +26,7 @@ public:
   View maxHeight(Observable<int> pixels) const;
   View fullWidth() const;
   View hug() const;                 // Keeps its own width in a column.
+  View keepWhole() const;           // Is cut, as a word would be, only where a row has no room for all.
   View expand(int flex = 1) const;  // Takes what is left of its row or column.
   View alignSelf(Align where) const;
   View at(Qt::Alignment anchor) const;  // In a stack. Left and right mean start and end.
@@ -67,6 +68,7 @@ public:
   View style(const TextStyle& changes) const;
   View style(Type type) const { return style(TextStyle::of(type)); }
   View color(Observable<Color> ink) const;
+  View alwaysLight() const;  // Keeps the light theme's colours, whatever the theme.
   View fontSize(Observable<double> pixels) const;
   View weight(Observable<int> value) const;
   View font(double pixels, int value) const { return style({.size = pixels, .weight = value}); }

@@ -151,6 +151,22 @@ TEST_F(AccountJourney, AClearAllTurnedDownWithoutAReasonSaysTheOperationFailedAn
   EXPECT_EQ(app.service->state()->accounts.withEmail(sandbox::kDemoEmail)->devices.size(), 2);
 }
 
+TEST_F(AccountJourney, TheDevicesPageIsWhiteWithDarkTextInTheDarkTheme) {
+  await(app.get(themePreferencesProvider).changeThemeMode(AppThemeMode::dark));
+  open(Page::devices);
+  QWidget& name = user().waitFor("Android phone");
+  QWidget& page = user().waitFor("devicesPage");
+  settleViews();
+  const QImage shot = page.grab().toImage();
+  EXPECT_EQ(shot.pixelColor(8, shot.height() - 8), QColor(Qt::white));
+  const QImage words = name.grab().toImage();
+  int darkest = 255;
+  for (int y = 0; y < words.height(); ++y) {
+    for (int x = 0; x < words.width(); ++x) darkest = std::min(darkest, words.pixelColor(x, y).lightness());
+  }
+  EXPECT_LT(darkest, 60);
+}
+
 TEST_F(AccountJourney, TheTopUpSwitchShowsWhatTheServiceConfirmsAndGoesBackWhenItFails) {
   const QString path = "/api/user/traffic-pack/auto";
   const auto switchedOn = [&] { return dynamic_cast<Element&>(user().waitFor("autoTopup")).checked == true; };

@@ -1,12 +1,14 @@
 // Buying in the whole client: the code on the screen is read by a decoder of its own, and paid on the
 // service's payment page.
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <QProcess>
 #include <QTest>
+#include <QTextBoundaryFinder>
 
 #include "core/localization/auth_i18n.h"
+#include "core/localization/locale_preferences.h"
 #include "features/account/data/user_info.h"
 #include "features/checkout/data/local_orders.h"
 #include "features/checkout/widget/traffic_pack_dialog.h"
@@ -48,6 +50,27 @@ void clickTwice(const WholeClient& app, QWidget& control) {
   const QPoint at = control.mapTo(window, control.rect().center());
   QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
   QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+}
+
+// The words of `label` that are wider than it, so that they are cut: by the end of a line, or by an ellipsis
+// where the text keeps to one line.
+QStringList cutWords(Element& label) {
+  const QString whole = label.ownText();
+  const TextStyle look = label.inheritedStyle();
+  QStringList pieces{whole};
+  if (look.maxLines != 1) {
+    pieces.clear();
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, whole);
+    for (qsizetype from = 0, to = breaks.toNextBoundary(); to > 0; from = to, to = breaks.toNextBoundary())
+      pieces.append(whole.mid(from, to - from).trimmed());
+  }
+  const QFontMetricsF metrics(look.font());
+  const int room = label.width() - label.arrangement.padding.size().width();
+  QStringList cut;
+  for (const QString& piece : pieces) {
+    if (metrics.horizontalAdvance(piece) > room + 0.5) cut.append(concat(piece, " in ", room));
+  }
+  return cut;
 }
 
 struct CheckoutJourney : testing::Test {
@@ -133,6 +156,26 @@ TEST_F(CheckoutJourney, TheCyclePickerFollowsAChangeOfLanguage) {
   EXPECT_TRUE(app.user().textOf("cyclesTitle").startsWith(serviceText("plBuySpecTitle", {{"title", ""}})));
   EXPECT_TRUE(app.user().textOf("cycle_30").contains(serviceText("plPill30")));
   EXPECT_FALSE(app.user().textOf("cycle_30").contains(monthly));
+}
+
+TEST_F(CheckoutJourney, TheComparisonCutsNoWordInAnyLanguageFromTheNarrowestWindowUp) {
+  openPlans();
+  app.user().press("comparePlans");
+  QWidget& sheet = app.user().waitFor("tierComparison");
+  // The languages of the service's texts, from the window's least width to beyond the sheet's greatest.
+  for (const AppLocale locale :
+       {AppLocale::en, AppLocale::ru, AppLocale::fa, AppLocale::ar, AppLocale::zhCn}) {
+    await(app.get(localePreferencesProvider).changeLocale(locale));
+    for (int width = 368; width <= 720; width += 16) {
+      app.resize(width, 660);
+      for (QWidget* widget : sheet.findChildren<QWidget*>()) {
+        auto* label = dynamic_cast<Element*>(widget);
+        if (!label || label->ownText().isEmpty() || !label->isVisible()) continue;
+        EXPECT_THAT(cutWords(*label), testing::IsEmpty())
+            << qPrintable(toText(locale)) << " at " << width << ": " << qPrintable(label->ownText());
+      }
+    }
+  }
 }
 
 TEST_F(CheckoutJourney, ADoublePressMakesOneOrder) {

@@ -2,11 +2,14 @@
 // also while the service cannot be reached.
 #include <gtest/gtest.h>
 
+#include "core/localization/auth_i18n.h"
 #include "features/connection/notifier/connection_notifier.h"
 #include "features/profile/notifier/active_profile.h"
 #include "features/proxy/notifier/proxies_overview_notifier.h"
 #include "sandbox/service/service.h"
+#include "support/animation_clock.h"
 #include "support/whole_client.h"
+#include "ui/view/element.h"
 
 namespace vesk {
 namespace {
@@ -56,6 +59,31 @@ TEST(ConnectionJourneyWholeClient, TheConnectedTimeCatchesUpWithAHiddenSpell) {
   app->clock.advance(3600s);
   app.host().show();
   EXPECT_TRUE(eventually([&] { return app.user().textOf("connected_elapsed").startsWith("1:00:"); }));
+}
+
+// On the narrow page, every seven seconds a new tip fades in over 450 ms as the last one fades out.
+TEST(ConnectionJourneyWholeClient, TheTipCrossFadesToTheNextEverySevenSeconds) {
+  WholeClient app;
+  app.resize(400, 660);
+  ASSERT_TRUE(app.connect());
+  const QString first = serviceText("cibMicro1");
+  const QString next = serviceText("cibMicro2");
+  const auto opacityOf = [&](const QString& tip) {
+    QWidget* shown = app.user().find(tip);
+    auto* element = dynamic_cast<Element*>(shown);
+    return element ? element->inheritedOpacity() : 0.0;
+  };
+  ASSERT_TRUE(app.user().comesToSee(first));
+  AnimationClock animations;
+  app->clock.advance(7s);
+  settleViews();
+  animations.pass(225ms);
+  EXPECT_GT(opacityOf(first), 0);
+  EXPECT_GT(opacityOf(next), opacityOf(first)) << "past the middle of an easing that slows down";
+  EXPECT_LT(opacityOf(next), 1);
+  animations.pass(225ms);
+  EXPECT_EQ(opacityOf(next), 1);
+  EXPECT_FALSE(app.user().sees(first));
 }
 
 TEST(ConnectionJourneyWholeClient, WithTheServiceDownTheFallbackConnectsAndIsLaterReplaced) {

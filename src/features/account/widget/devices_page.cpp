@@ -179,6 +179,8 @@ View devicesPage(const PageContext& context) {
   const View refresh = iconButton(icons::refresh, live("refreshNow"), [list] { list->load(); });
   return page({[] { return serviceTextOr("dmTitle", "设备管理"); }, context.onBack, {refresh, clearAll}},
               pageBody(deviceBody(list), {.onRefresh = [list] { return list->load(); }}))
+      .background(colors::white)
+      .alwaysLight()
       .named("devicesPage");
 }
 

@@ -91,6 +91,27 @@ Views items(const Figures& figures, int iconSide) {
               .named("connected_upload")};
 }
 
+// A new tip fades in where the last one fades out. Two places take turns, and one that has faded out takes no
+// room.
+View crossFading(const Text& words, Duration duration) {
+  const State<bool> firstShows{true};
+  const State<QString> first{untracked([&] { return words.get(); })};
+  const State<QString> second;
+  const View places = stack();
+  const auto place = [&](const State<QString>& shown, bool isFirst) {
+    const Observable<double> opacity =
+        animated(places, [firstShows, isFirst] { return firstShows.get() == isFirst ? 1.0 : 0.0; }, duration);
+    return text(shown).opacity(opacity).visibleWhile([opacity] { return opacity.get() > 0; });
+  };
+  places.element()->add(place(first, true).element());
+  places.element()->add(place(second, false).element());
+  words.listen(places.element(), [firstShows, first, second](const QString& now) {
+    (firstShows.get() ? second : first).set(now);
+    firstShows.set(!firstShows.get());
+  });
+  return places;
+}
+
 QString tipText(Duration elapsed) {
   switch (connectedTipIndex(elapsed)) {
     case 0: return serviceText("cibMicro1");
@@ -104,7 +125,7 @@ QString tipText(Duration elapsed) {
 View connectedInfoBar(Container& container) {
   const auto figures = figuresFor(container);
   const Elapsed elapsed = figures->elapsed;
-  const View tip = text([elapsed] { return tipText(elapsed.get()); })
+  const View tip = crossFading([elapsed] { return tipText(elapsed.get()); }, 450ms)
                        .textAlign(Align::center)
                        .fontSize(11)
                        .lineHeight(1.4)

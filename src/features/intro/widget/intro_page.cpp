@@ -51,6 +51,24 @@ View links(Container& container) {
       .color(colors::onSurfaceVariant);
 }
 
+// The keyboard's way to the licence, below the links: a stop that Enter opens, as invisible as the room that
+// it keeps clear of the start button.
+View licenseStop(Container& container) {
+  const Deployment& deployment = container.get(deploymentProvider);
+  const Text name = [&deployment] {
+    const auto runs = t().intro.info(linkTo(deployment.sourceUrl), linkTo(deployment.licenseUrl));
+    const auto license = std::ranges::find(runs, deployment.licenseUrl, &TextRun::link);
+    return license != runs.end() ? license->text : QString();
+  };
+  return stack()
+      .height(88)
+      .radius(12)
+      .onTap([open = opener(container), &deployment] { open(deployment.licenseUrl); })
+      .ignorePointer()
+      .accessibleName(name)
+      .named("license");
+}
+
 Task<void> start(Container& container, State<bool> starting) {
   if (starting.get()) co_return;
   starting.set(true);
@@ -69,13 +87,15 @@ View introPage(const PageContext& context) {
   Container& container = context.container;
   autoSelectRegionOnce(container);
   const State<bool> starting{false};
+  // The icon grows with the page, as far as the width of the column.
+  const View icon = byWidth(
+      [](int width) { return center(logo(qRound(0.4 * std::min(width, kMaxWidth))).named("intro_icon")); });
   const View content =
-      column(center(logo(160)), gap(16),
-             text(TR(intro.banner), Type::titleLarge).maxLines(1).textAlign(Align::center), gap(24),
+      column(text(TR(intro.banner), Type::titleLarge).maxLines(1).textAlign(Align::center), gap(24),
              veskSettingsGroupCard(
                  {localePrefTile(container), regionRow(container), enableAnalyticsPrefTile(container)}),
-             gap(24), links(container), gap(88))
-          .padding(16, 24);
+             gap(24), links(container), licenseStop(container))
+          .padding(16, 16, 16, 24);
   const View startButton =
       filledButton(TR(common.start), [&container, starting] { start(container, starting); },
                    {.icon = icons::rocketLaunch, .loading = starting})
@@ -84,7 +104,8 @@ View introPage(const PageContext& context) {
           .named("intro_start")
           .at(Qt::AlignBottom | Qt::AlignRight)
           .margin(24, 24);
-  return stack(scrollView(column(content.maxWidth(kMaxWidth)).align(Align::center)), startButton)
+  return stack(scrollView(column(icon.margin(0, 24, 0, 0), content.maxWidth(kMaxWidth)).align(Align::center)),
+               startButton)
       .background(colors::background)
       .named("intro");
 }
