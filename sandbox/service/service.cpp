@@ -106,8 +106,6 @@ Json Service::deployment() const {
       {"ipv6ProbeAddresses", Json::array({"::1"})},
       {"inviteDomain", "go.vesk.example"},
       {"inviteBotUrl", "https://t.example/vesk_bot"},
-      {"sourceUrl", "https://code.example/vesk/vesk"},
-      {"licenseUrl", "https://code.example/vesk/vesk/license"},
       {"xAccount", "vesk_example"},
       {"extraCa", m_authority.pem().toStdString()}};
 }
