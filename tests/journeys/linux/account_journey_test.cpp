@@ -151,6 +151,35 @@ TEST_F(AccountJourney, AClearAllTurnedDownWithoutAReasonSaysTheOperationFailedAn
   EXPECT_EQ(app.service->state()->accounts.withEmail(sandbox::kDemoEmail)->devices.size(), 2);
 }
 
+TEST_F(AccountJourney, ADeviceListThatLeavesOutItsDevicesOrItsLimitShowsTheirDefaults) {
+  const Json phone = {{"device_name", "Android phone"}, {"seconds_ago", 0}, {"fingerprint", "demo-phone"}};
+  // Each answer shows something else than the one before. None: the list could not be read.
+  const struct {
+    Json answer;
+    const char* online;
+  } answers[] = {
+      {{{"limit", 3}}, "Devices online 0 / 3"},
+      {{{"devices", "none"}, {"limit", 5}}, nullptr},
+      {{{"devices", Json::array({phone})}}, "Devices online 1 / 1"},
+      {{{"devices", Json::array({phone, phone})}, {"limit", "many"}}, "Devices online 2 / 1"},
+  };
+  open(Page::devices);
+  user().waitFor("device:MacBook");
+  for (const auto& [answer, online] : answers) {
+    SCOPED_TRACE(answer.dump());
+    app.service->clearScripts();
+    app.service->script(
+        {.path = "/api/user/devices", .response = sandbox::jsonResponse(answer), .method = "GET"});
+    user().press("refreshDevices");
+    if (online) {
+      EXPECT_TRUE(user().comesToSee(online));
+      EXPECT_FALSE(user().find("devicesLoadFailed"));
+    } else {
+      EXPECT_TRUE(eventually([&] { return user().find("devicesLoadFailed") != nullptr; }));
+    }
+  }
+}
+
 TEST_F(AccountJourney, TheTopUpSwitchShowsWhatTheServiceConfirmsAndGoesBackWhenItFails) {
   const QString path = "/api/user/traffic-pack/auto";
   const auto switchedOn = [&] { return dynamic_cast<Element&>(user().waitFor("autoTopup")).checked == true; };
