@@ -239,6 +239,18 @@ TEST(SettingsJourney, UpAndDownTakeTheKeyboardFromTheIntervalSliderToTheControls
   }
 }
 
+TEST(SettingsJourney, AProfileThatIsNoJsonOpensAnEmptyFieldInWhichTypingIsAnEdit) {
+  const WholeClient app;
+  ASSERT_TRUE(app.hasProfile());
+  const QString id = app.get(activeProfileProvider).profile().get()->id;
+  replaceFile(app.get(profilePathResolverProvider).file(id), "not json");
+  app.get(navigationProvider).go(Page::profileDetails, {{"id", id}});
+  EXPECT_EQ(app.user().textOf("plainContent"), "");
+  EXPECT_FALSE(app.user().waitFor("saveProfile").isEnabled());
+  app.user().type("plainContent", "{}");
+  EXPECT_TRUE(app.user().waitFor("saveProfile").isEnabled());
+}
+
 // The active profile's page, with its first outbound open.
 struct ProfileEditing {
   explicit ProfileEditing(const WholeClient& client) : app(client) {
