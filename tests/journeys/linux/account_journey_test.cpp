@@ -209,13 +209,46 @@ TEST_F(AccountJourney, TheTopUpSwitchShowsWhatTheServiceConfirmsAndGoesBackWhenI
   EXPECT_TRUE(switchedOn());
 }
 
-TEST_F(AccountJourney, ATapOnTheHighlightedThemeOrLanguageAppliesItAgain) {
-  const auto highlighted = [&](const QString& label) {
-    QWidget* segment = &user().waitFor(label);
-    while (segment && dynamic_cast<Element&>(*segment).role != QAccessible::RadioButton)
-      segment = segment->parentWidget();
-    return segment && dynamic_cast<Element&>(*segment).checked == true;
+bool isHighlighted(const User& user, const QString& label) {
+  QWidget* segment = &user.waitFor(label);
+  while (segment && dynamic_cast<Element&>(*segment).role != QAccessible::RadioButton)
+    segment = segment->parentWidget();
+  return segment && dynamic_cast<Element&>(*segment).checked == true;
+}
+
+TEST_F(AccountJourney, TheThemeAndLanguageCardShowsWhatIsStoredEachTimeItOpens) {
+  PreferenceStore& store = app->preferences();
+  const QStringList themes{"themeSystem", "themeLight", "themeDark"};
+  const QStringList languages{"中文", "English", "Русский", "فارسی"};
+  // None: no segment is highlighted.
+  const struct {
+    const char* themeMode;
+    const char* locale;
+    const char* theme;
+    const char* language;
+    const char* lang;
+  } cases[] = {
+      {nullptr, "zhTw", "themeLight", "中文", "zh"},
+      {"black", "ar", "themeDark", nullptr, "ar"},
+      {"system", "xx", "themeSystem", "中文", "zh"},
+      {"purple", "ru", nullptr, "Русский", "ru"},
   };
+  for (const auto& [themeMode, locale, theme, language, lang] : cases) {
+    SCOPED_TRACE(locale);
+    await(themeMode ? store.setString("theme_mode", themeMode) : store.remove("theme_mode"));
+    await(store.setString("locale", locale));
+    open(Page::account);
+    user().waitFor("themeChoice");
+    EXPECT_EQ(AuthI18n::currentLang(), lang);
+    for (const QString& key : themes) EXPECT_EQ(isHighlighted(user(), serviceText(key)), key == theme) << key;
+    for (const QString& label : languages)
+      EXPECT_EQ(isHighlighted(user(), label), label == language) << label;
+    user().press("back");
+  }
+}
+
+TEST_F(AccountJourney, ATapOnTheHighlightedThemeOrLanguageAppliesItAgain) {
+  const auto highlighted = [&](const QString& label) { return isHighlighted(user(), label); };
   PreferenceStore& store = app->preferences();
   await(app.get(themePreferencesProvider).changeThemeMode(AppThemeMode::black));
   int refreshes = 0;
