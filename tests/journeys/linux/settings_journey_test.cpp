@@ -18,6 +18,7 @@
 #include "features/shell/widget/navigation.h"
 #include "kestrincore/options/config_options.h"
 #include "platform/clipboard.h"
+#include "support/log_capture.h"
 #include "support/plain_http_server.h"
 #include "support/whole_client.h"
 
@@ -197,6 +198,26 @@ TEST(SettingsJourney, TheManualPageStartsEmptyEachTimeItIsOpened) {
   EXPECT_EQ(user.textOf("profileName"), "");
   EXPECT_EQ(user.textOf("profileUrl"), "");
   EXPECT_TRUE(user.find("interval")) << "auto update is on again";
+}
+
+TEST(SettingsJourney, TheAddsStartAfreshAMinuteAfterTheLastSheetHasClosed) {
+  const WholeClient app;
+  const LogCapture logs;
+  const User& user = app.user();
+  const auto disposals = [&] { return logs.text.count("AddProfileNotifier: disposing"); };
+  const auto openAndClose = [&] {
+    app.get(bottomSheetsNotifierProvider).showAddProfile();
+    user.waitFor("add_manually_button");
+    user.key(Qt::Key_Escape);
+    ASSERT_TRUE(eventually([&] { return !user.find("add_manually_button"); }));
+  };
+  openAndClose();
+  app->clock.advance(59s);
+  openAndClose();
+  app->clock.advance(59s);
+  EXPECT_EQ(disposals(), 0) << "each sheet had a minute of its own";
+  app->clock.advance(2s);
+  EXPECT_EQ(disposals(), 1);
 }
 
 TEST(SettingsJourney, UpAndDownTakeTheKeyboardFromTheIntervalSliderToTheControlsAroundIt) {
