@@ -38,6 +38,11 @@ DateTime DateTime::fromMilliseconds(qint64 sinceEpoch) {
   return DateTime(std::clamp(sinceEpoch, kFirstSecond * 1000, kLastSecond * 1000) * 1ms);
 }
 
+std::optional<DateTime> DateTime::fromMillisecondsInRange(qint64 sinceEpoch) {
+  if (sinceEpoch < kFirstSecond * 1000 || sinceEpoch > kLastSecond * 1000) return std::nullopt;
+  return DateTime(sinceEpoch * 1ms);
+}
+
 DateTime DateTime::fromSeconds(qint64 sinceEpoch) {
   return DateTime(std::clamp(sinceEpoch, kFirstSecond, kLastSecond) * 1s);
 }

@@ -32,10 +32,13 @@ public:
 
   // Saturates at the years 1 and 9999, so that a number from outside cannot overflow later arithmetic.
   static DateTime fromMilliseconds(qint64 sinceEpoch);
+  // None where fromMilliseconds would saturate: for a record that is damaged when it is out of range.
+  static std::optional<DateTime> fromMillisecondsInRange(qint64 sinceEpoch);
   static DateTime fromSeconds(qint64 sinceEpoch);
 
   Duration sinceEpoch() const { return m_sinceEpoch; }
-  qint64 milliseconds() const { return inMilliseconds(m_sinceEpoch); }
+  // Rounded down, also before 1970.
+  qint64 milliseconds() const { return std::chrono::floor<std::chrono::milliseconds>(m_sinceEpoch).count(); }
   bool isUtc() const { return m_utc; }
   DateTime toUtc() const;
   DateTime toLocal() const { return DateTime(m_sinceEpoch); }

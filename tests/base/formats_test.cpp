@@ -50,6 +50,16 @@ TEST(DateTime, ReadsIsoTextsToTheMicrosecond) {
   for (const auto& [text, iso] : cases) EXPECT_EQ(toText(DateTime::parse(text)), iso) << text;
 }
 
+TEST(DateTime, CountsMillisecondsDownwardAndTellsWhichAreOutOfRange) {
+  EXPECT_EQ(DateTime(1500us).milliseconds(), 1);
+  EXPECT_EQ(DateTime(-1500us).milliseconds(), -2);
+  EXPECT_EQ(DateTime(-1000us).milliseconds(), -1);
+  EXPECT_EQ(DateTime::fromMillisecondsInRange(-1)->sinceEpoch(), -1ms);
+  EXPECT_EQ(DateTime::fromMillisecondsInRange(300'000'000'000'000), std::nullopt);
+  EXPECT_EQ(DateTime::fromMillisecondsInRange(-70'000'000'000'000), std::nullopt);
+  EXPECT_GT(DateTime::fromMilliseconds(300'000'000'000'000), DateTime()) << "which saturates instead";
+}
+
 TEST(Uri, NoSegmentCanLeaveItsPlace) {
   EXPECT_EQ(urlPath({"api", "../x?y#z"}), "/api/..%2Fx%3Fy%23z");
   for (const char* segment : {"", ".", ".."}) EXPECT_THROW(urlPath({"api", segment}), ArgumentError);

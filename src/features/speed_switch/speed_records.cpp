@@ -1,5 +1,6 @@
 #include "features/speed_switch/speed_records.h"
 
+#include "base/error.h"
 #include "features/control_plane/data/stored_settings.h"
 
 namespace vesk {
@@ -22,8 +23,9 @@ void NodeSpeedMemory::load() {
   const Json stored = storedJson(m_store, kMemoryKey);
   if (!stored.is_object()) return;
   for (const auto& entry : stored.items()) {
-    m_entries.append({toText(entry.key()), requiredField<double>(entry.value(), "v"),
-                      DateTime::fromMilliseconds(requiredField<qint64>(entry.value(), "t"))});
+    const auto time = DateTime::fromMillisecondsInRange(requiredField<qint64>(entry.value(), "t"));
+    if (!time) throw FormatError("A node's time is out of range");
+    m_entries.append({toText(entry.key()), requiredField<double>(entry.value(), "v"), *time});
   }
 }
 

@@ -83,14 +83,17 @@ TEST(UpdateRules, TheScriptsStatusIsUnderstood) {
 }
 
 TEST(UpdateRules, TheProgressReadsAsAPercentageWithinItsBounds) {
-  const std::tuple<double, int, bool> cases[] = {
-      {0, 0, false}, {0.42, 42, true}, {1, 100, true}, {1.5, 100, true}, {-0.5, 0, false}, {NAN, 0, false},
+  // Receiving: the status says the package is coming. Measured: the bar has a value.
+  const std::tuple<double, int, bool, bool> cases[] = {
+      {0, 0, false, false},   {0.42, 42, true, true},  {1, 100, true, true},
+      {1.5, 100, true, true}, {-0.5, 0, false, false}, {NAN, 0, true, false},
   };
   const InstallProgress progress;
-  for (const auto& [fraction, percent, receiving] : cases) {
+  for (const auto& [fraction, percent, receiving, measured] : cases) {
     progress.setFraction(fraction);
     EXPECT_EQ(progress.percent(), percent) << fraction;
     EXPECT_EQ(progress.isReceiving(), receiving) << fraction;
+    EXPECT_EQ(progress.isMeasured(), measured) << fraction;
   }
 }
 

@@ -247,5 +247,63 @@ TEST(NodeSpeedMemory, KeepsEachNodeInItsPlaceAndForgetsTheLongestUnused) {
   EXPECT_EQ(nodes.last(), "n58");
 }
 
+TEST(NodeSpeedMemory, RemembersANodeForFourteenDaysToTheMicrosecondAndIgnoresEmptyWindows) {
+  TestContainer container;
+  NodeSpeedMemory memory(container);
+  memory.record("a", 20);
+  container.clock.advance(14 * 24h);
+  EXPECT_EQ(memory.of("a"), 20.0);
+  memory.record("a", 10);
+  EXPECT_NEAR(memory.of("a").value(), 16.5, 1e-9) << "smoothed on the last day";
+  container.clock.advance(14 * 24h + 1us);
+  EXPECT_EQ(memory.of("a"), std::nullopt);
+  memory.record("a", 4);
+  EXPECT_EQ(memory.of("a"), 4.0) << "started over";
+
+  const std::optional<QString> stored = container.preferences().getString("node_speed_memory_v1");
+  memory.record("", 5);
+  memory.record(std::nullopt, 5);
+  memory.record("b", 0);
+  memory.record("b", -1);
+  EXPECT_EQ(container.preferences().getString("node_speed_memory_v1"), stored);
+  EXPECT_EQ(memory.of("b"), std::nullopt);
+}
+
+TEST(NodeSpeedMemory, ForgetsAllOfADamagedRecord) {
+  TestContainer container;
+  const QString now = QString::number(container.clock.now().milliseconds());
+  const QString good = R"({"good": {"v": 2, "t": )" + now + "}";
+  const QString cases[] = {
+      "not json",
+      "[1]",
+      good + R"(, "bad": {"v": 1}})",
+      good + R"(, "bad": {"v": "1", "t": )" + now + "}}",
+      good + R"(, "bad": {"v": 1, "t": 1.5}})",
+      good + R"(, "bad": {"v": 1, "t": 300000000000000}})",
+      good + R"(, "bad": {"v": 1, "t": -70000000000000}})",
+  };
+  for (const QString& stored : cases) {
+    await(container.preferences().setString("node_speed_memory_v1", stored));
+    EXPECT_EQ(NodeSpeedMemory(container).of("good"), std::nullopt) << stored.toStdString();
+  }
+  await(container.preferences().setString("node_speed_memory_v1", good + "}"));
+  EXPECT_EQ(NodeSpeedMemory(container).of("good"), 2.0) << "a whole number is a throughput too";
+}
+
+TEST(SwitchLog, CountsTheLastSixHoursAndForgetsADamagedLog) {
+  TestContainer container;
+  const qint64 now = container.clock.now().milliseconds();
+  const auto at = [now](Duration before) { return QString::number(now - inMilliseconds(before)); };
+  await(container.preferences().setStringList("auto_switch_log_v1",
+                                              {at(7h), at(6h), at(3h), at(0h), at(-1min)}));
+  EXPECT_EQ(SwitchLog(container).recent().size(), 3) << "both ends count, the future does not";
+  SwitchLog(container).add();
+  EXPECT_EQ(container.preferences().getStringList("auto_switch_log_v1"),
+            (QStringList{at(6h), at(3h), at(0h), at(0h)}));
+
+  await(container.preferences().setStringList("auto_switch_log_v1", {at(1h), "soon"}));
+  EXPECT_TRUE(SwitchLog(container).recent().isEmpty());
+}
+
 }  // namespace
 }  // namespace vesk

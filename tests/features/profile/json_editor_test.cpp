@@ -46,6 +46,22 @@ TEST(JsonEditor, BuildsOnlyTheRowsInSightOfTwoThousandOutbounds) {
   EXPECT_EQ((*reported)["outbounds"].size(), 2000U);
 }
 
+TEST(JsonEditor, ARenamedRootShowsItsNameAgainAndReportsTheValueUnchanged) {
+  TestContainer app;
+  const Json value = manyOutbounds(2);
+  std::optional<Json> reported;
+  const JsonEditor editor =
+      jsonEditor(app, OpenedJson(value), [&](const Json& edited) { reported = edited; });
+  const KitWindow window(editor.view, {700, 600});
+  window.user.press("config");
+  window.user.type("jsonField", "renamed");
+  window.user.key(Qt::Key_Return);
+  editor.flush();
+  EXPECT_EQ(reported, value);
+  EXPECT_TRUE(window.user.sees("config"));
+  EXPECT_FALSE(window.user.sees("renamed"));
+}
+
 // The text of a large configuration is laid out only once the user asks for it.
 TEST(JsonEditor, FillsTheTextViewWhenItIsChosen) {
   TestContainer app;

@@ -167,6 +167,35 @@ TEST_F(AccountJourney, TheDevicesPageIsWhiteWithDarkTextInTheDarkTheme) {
   EXPECT_LT(darkest, 60);
 }
 
+TEST_F(AccountJourney, ADeviceListThatLeavesOutItsDevicesOrItsLimitShowsTheirDefaults) {
+  const Json phone = {{"device_name", "Android phone"}, {"seconds_ago", 0}, {"fingerprint", "demo-phone"}};
+  // Each answer shows something else than the one before. None: the list could not be read.
+  const struct {
+    Json answer;
+    const char* online;
+  } answers[] = {
+      {{{"limit", 3}}, "Devices online 0 / 3"},
+      {{{"devices", "none"}, {"limit", 5}}, nullptr},
+      {{{"devices", Json::array({phone})}}, "Devices online 1 / 1"},
+      {{{"devices", Json::array({phone, phone})}, {"limit", "many"}}, "Devices online 2 / 1"},
+  };
+  open(Page::devices);
+  user().waitFor("device:MacBook");
+  for (const auto& [answer, online] : answers) {
+    SCOPED_TRACE(answer.dump());
+    app.service->clearScripts();
+    app.service->script(
+        {.path = "/api/user/devices", .response = sandbox::jsonResponse(answer), .method = "GET"});
+    user().press("refreshDevices");
+    if (online) {
+      EXPECT_TRUE(user().comesToSee(online));
+      EXPECT_FALSE(user().find("devicesLoadFailed"));
+    } else {
+      EXPECT_TRUE(eventually([&] { return user().find("devicesLoadFailed") != nullptr; }));
+    }
+  }
+}
+
 TEST_F(AccountJourney, TheTopUpSwitchShowsWhatTheServiceConfirmsAndGoesBackWhenItFails) {
   const QString path = "/api/user/traffic-pack/auto";
   const auto switchedOn = [&] { return dynamic_cast<Element&>(user().waitFor("autoTopup")).checked == true; };
@@ -196,13 +225,46 @@ TEST_F(AccountJourney, TheTopUpSwitchShowsWhatTheServiceConfirmsAndGoesBackWhenI
   EXPECT_TRUE(switchedOn());
 }
 
-TEST_F(AccountJourney, ATapOnTheHighlightedThemeOrLanguageAppliesItAgain) {
-  const auto highlighted = [&](const QString& label) {
-    QWidget* segment = &user().waitFor(label);
-    while (segment && dynamic_cast<Element&>(*segment).role != QAccessible::RadioButton)
-      segment = segment->parentWidget();
-    return segment && dynamic_cast<Element&>(*segment).checked == true;
+bool isHighlighted(const User& user, const QString& label) {
+  QWidget* segment = &user.waitFor(label);
+  while (segment && dynamic_cast<Element&>(*segment).role != QAccessible::RadioButton)
+    segment = segment->parentWidget();
+  return segment && dynamic_cast<Element&>(*segment).checked == true;
+}
+
+TEST_F(AccountJourney, TheThemeAndLanguageCardShowsWhatIsStoredEachTimeItOpens) {
+  PreferenceStore& store = app->preferences();
+  const QStringList themes{"themeSystem", "themeLight", "themeDark"};
+  const QStringList languages{"中文", "English", "Русский", "فارسی"};
+  // None: no segment is highlighted.
+  const struct {
+    const char* themeMode;
+    const char* locale;
+    const char* theme;
+    const char* language;
+    const char* lang;
+  } cases[] = {
+      {nullptr, "zhTw", "themeLight", "中文", "zh"},
+      {"black", "ar", "themeDark", nullptr, "ar"},
+      {"system", "xx", "themeSystem", "中文", "zh"},
+      {"purple", "ru", nullptr, "Русский", "ru"},
   };
+  for (const auto& [themeMode, locale, theme, language, lang] : cases) {
+    SCOPED_TRACE(locale);
+    await(themeMode ? store.setString("theme_mode", themeMode) : store.remove("theme_mode"));
+    await(store.setString("locale", locale));
+    open(Page::account);
+    user().waitFor("themeChoice");
+    EXPECT_EQ(AuthI18n::currentLang(), lang);
+    for (const QString& key : themes) EXPECT_EQ(isHighlighted(user(), serviceText(key)), key == theme) << key;
+    for (const QString& label : languages)
+      EXPECT_EQ(isHighlighted(user(), label), label == language) << label;
+    user().press("back");
+  }
+}
+
+TEST_F(AccountJourney, ATapOnTheHighlightedThemeOrLanguageAppliesItAgain) {
+  const auto highlighted = [&](const QString& label) { return isHighlighted(user(), label); };
   PreferenceStore& store = app->preferences();
   await(app.get(themePreferencesProvider).changeThemeMode(AppThemeMode::black));
   int refreshes = 0;

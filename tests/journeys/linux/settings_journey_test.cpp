@@ -18,6 +18,7 @@
 #include "features/shell/widget/navigation.h"
 #include "kestrincore/options/config_options.h"
 #include "platform/clipboard.h"
+#include "support/log_capture.h"
 #include "support/plain_http_server.h"
 #include "support/whole_client.h"
 
@@ -199,6 +200,26 @@ TEST(SettingsJourney, TheManualPageStartsEmptyEachTimeItIsOpened) {
   EXPECT_TRUE(user.find("interval")) << "auto update is on again";
 }
 
+TEST(SettingsJourney, TheAddsStartAfreshAMinuteAfterTheLastSheetHasClosed) {
+  const WholeClient app;
+  const LogCapture logs;
+  const User& user = app.user();
+  const auto disposals = [&] { return logs.text.count("AddProfileNotifier: disposing"); };
+  const auto openAndClose = [&] {
+    app.get(bottomSheetsNotifierProvider).showAddProfile();
+    user.waitFor("add_manually_button");
+    user.key(Qt::Key_Escape);
+    ASSERT_TRUE(eventually([&] { return !user.find("add_manually_button"); }));
+  };
+  openAndClose();
+  app->clock.advance(59s);
+  openAndClose();
+  app->clock.advance(59s);
+  EXPECT_EQ(disposals(), 0) << "each sheet had a minute of its own";
+  app->clock.advance(2s);
+  EXPECT_EQ(disposals(), 1);
+}
+
 TEST(SettingsJourney, UpAndDownTakeTheKeyboardFromTheIntervalSliderToTheControlsAroundIt) {
   const WholeClient app;
   ASSERT_TRUE(app.hasProfile());
@@ -237,6 +258,18 @@ TEST(SettingsJourney, UpAndDownTakeTheKeyboardFromTheIntervalSliderToTheControls
     EXPECT_EQ(interval(), moved);
     user.key(Qt::Key_Escape);
   }
+}
+
+TEST(SettingsJourney, AProfileThatIsNoJsonOpensAnEmptyFieldInWhichTypingIsAnEdit) {
+  const WholeClient app;
+  ASSERT_TRUE(app.hasProfile());
+  const QString id = app.get(activeProfileProvider).profile().get()->id;
+  replaceFile(app.get(profilePathResolverProvider).file(id), "not json");
+  app.get(navigationProvider).go(Page::profileDetails, {{"id", id}});
+  EXPECT_EQ(app.user().textOf("plainContent"), "");
+  EXPECT_FALSE(app.user().waitFor("saveProfile").isEnabled());
+  app.user().type("plainContent", "{}");
+  EXPECT_TRUE(app.user().waitFor("saveProfile").isEnabled());
 }
 
 // The active profile's page, with its first outbound open.

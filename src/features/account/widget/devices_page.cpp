@@ -19,13 +19,20 @@ public:
   const State<bool> loadFailed;  // The last load got no list: no reason to say there are no devices.
   const State<bool> clearing;
 
+  // What the answer leaves out has its default; what has another type keeps what is shown.
   Task<void> load() {
     loading.set(true);
     const auto answer = co_await m_container.get(accountDevicesProvider).getDevices();
-    loadFailed.set(!answer || !field(*answer, "devices").is_array());
+    const Json list = answer ? field(*answer, "devices") : Json();
+    loadFailed.set(!answer || !(list.is_null() || list.is_array()));
     if (!loadFailed.get()) {
-      devices.set(objectsIn(field(*answer, "devices")));
-      limit.set(int(jsonWholeNumber(field(*answer, "limit")).value_or(1)));
+      devices.set(objectsIn(list));
+      const Json& most = field(*answer, "limit");
+      if (most.is_null()) {
+        limit.set(1);
+      } else if (const auto value = jsonAs<int>(most)) {
+        limit.set(*value);
+      }
     }
     loading.set(false);
   }
@@ -176,7 +183,8 @@ View devicesPage(const PageContext& context) {
           .disabledWhile(list->clearing)
           .visibleWhile([list] { return !list->devices.get().isEmpty(); })
           .named("clearAllDevices");
-  const View refresh = iconButton(icons::refresh, live("refreshNow"), [list] { list->load(); });
+  const View refresh =
+      iconButton(icons::refresh, live("refreshNow"), [list] { list->load(); }).named("refreshDevices");
   return page({[] { return serviceTextOr("dmTitle", "设备管理"); }, context.onBack, {refresh, clearAll}},
               pageBody(deviceBody(list), {.onRefresh = [list] { return list->load(); }}))
       .background(colors::white)

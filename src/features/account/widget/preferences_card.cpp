@@ -46,14 +46,22 @@ View preferenceRow(Text title, std::function<View()> control) {
 View preferencesSectionCard(Container& container) {
   ThemePreferences& theme = container.get(themePreferencesProvider);
   LocalePreferences& locales = container.get(localePreferencesProvider);
-  AuthI18n::setLocale(serviceLocaleOf(toText(locales.locale().get())));
+  // Both are read from the store each time the card is made, as they were written last.
+  const PreferenceStore& store = container.get(sharedPreferencesProvider);
+  const State<QString> themeName(store.getLoose<QString>("theme_mode").value_or("light"));
+  AuthI18n::setLocale(
+      serviceLocaleOf(store.getLoose<QString>(LocalePreferences::kKey)
+                          .value_or(toText(LocalePreferences::resolveSystemDefaultLocale()))));
 
-  const Observable<int> themeIndex = [&theme] {
-    const AppThemeMode mode = theme.mode().get();
-    return mode == AppThemeMode::system ? 0 : mode == AppThemeMode::light ? 1 : 2;
+  const Observable<int> themeIndex = [themeName] {
+    const QString name = themeName.get();
+    if (name == "system") return 0;
+    if (name == "light") return 1;
+    return name == "dark" || name == "black" ? 2 : -1;
   };
-  const auto setTheme = [&theme](int index) {
+  const auto setTheme = [&theme, themeName](int index) {
     constexpr std::array kModes{AppThemeMode::system, AppThemeMode::light, AppThemeMode::dark};
+    themeName.set(toText(kModes.at(index)));
     theme.changeThemeMode(kModes.at(index));
   };
   const auto themes = [themeIndex, setTheme] {
@@ -82,10 +90,13 @@ View preferencesSectionCard(Container& container) {
     return segmented(labels, languageIndex, setLanguage, kSegments).named("languageChoice");
   };
 
-  return column(preferenceRow(live("appearanceTitle"), themes), divider().margin(16, 0, 16, 0),
-                preferenceRow(live("languageTitle"), languages))
-      .radius(16)
-      .border(colors::outlineVariant);
+  const View card = column(preferenceRow(live("appearanceTitle"), themes), divider().margin(16, 0, 16, 0),
+                           preferenceRow(live("languageTitle"), languages))
+                        .radius(16)
+                        .border(colors::outlineVariant);
+  // A theme chosen elsewhere while the card is shown.
+  theme.mode().listen(card.element(), [themeName](AppThemeMode mode) { themeName.set(toText(mode)); });
+  return card;
 }
 
 }  // namespace vesk

@@ -12,18 +12,20 @@ class InstallProgress {
 public:
   bool isBusy() const { return m_stage.get() != Stage::idle; }
   bool isIndeterminateStage() const { return m_stage.get() == Stage::install; }
-  bool isReceiving() const { return m_receiving.get(); }
-  int percent() const { return m_percent.get(); }
+  // Bytes are coming in, also when their share is no number; only a share above 0 gives the bar a value.
+  bool isReceiving() const { return isMeasured() || std::isnan(m_fraction.get()); }
+  bool isMeasured() const { return m_fraction.get() > 0; }
+  // Held to 0..1, which a download may overshoot; a share that is no number reads as 0.
+  double fraction() const {
+    return std::isnan(m_fraction.get()) ? 0 : std::clamp(m_fraction.get(), 0.0, 1.0);
+  }
+  int percent() const { return static_cast<int>(fraction() * 100); }
 
   void begin() const {
     setFraction(0);
     m_stage.set(Stage::full);
   }
-  // Held to 0..1, which a download may overshoot; a value that is no number reads as 0.
-  void setFraction(double fraction) const {
-    m_receiving.set(fraction > 0);
-    m_percent.set(std::isnan(fraction) ? 0 : static_cast<int>(std::clamp(fraction, 0.0, 1.0) * 100));
-  }
+  void setFraction(double fraction) const { m_fraction.set(fraction); }
   void startInstaller() const { m_stage.set(Stage::install); }
   void end() const { m_stage.set(Stage::idle); }
 
@@ -31,8 +33,7 @@ private:
   enum class Stage { idle, full, install };
 
   State<Stage> m_stage;
-  State<int> m_percent;
-  State<bool> m_receiving;
+  State<double> m_fraction;
 };
 
 }  // namespace vesk

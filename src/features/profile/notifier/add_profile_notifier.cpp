@@ -1,6 +1,7 @@
 #include "features/profile/notifier/add_profile_notifier.h"
 
 #include "base/base64.h"
+#include "base/clock.h"
 #include "core/localization/translations.h"
 #include "core/logger/logger.h"
 #include "core/model/error_presenter.h"
@@ -15,6 +16,7 @@ namespace {
 using Phase = AddProfileState::Phase;
 
 constexpr Logger loggy{"AddProfileNotifier"};
+constexpr Duration kLinger = 60s;
 
 }  // namespace
 
@@ -52,6 +54,15 @@ void AddProfileNotifier::reset() {
   if (m_cancelToken) m_cancelToken->cancel();
   m_cancelToken.reset();
   m_state.set({Phase::idle});
+}
+
+void AddProfileNotifier::watchedBy(const Lifetime& sheet) {
+  ++m_watchers;
+  m_unwatched.renewLife();
+  sheet.onEnd([this, alive = lifetime()] {
+    if (alive.ended() || --m_watchers > 0) return;
+    m_container.get(clockProvider).schedule(m_unwatched, kLinger, [this] { reset(); });
+  });
 }
 
 Task<void> AddProfileNotifier::finish(ProfileResult<> result, const char* success) {

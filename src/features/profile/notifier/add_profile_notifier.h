@@ -30,12 +30,18 @@ public:
   // Back to idle at once. Only the download of a link stops; other adds go on and are still reported.
   void reset();
 
+  // A sheet that shows the adds, while it lives. A minute after the last has gone, the notifier starts afresh
+  // as reset() does, so that the download of a link that nobody waits for stops.
+  void watchedBy(const Lifetime& sheet);
+
 private:
   Task<void> finish(ProfileResult<> result, const char* success = "successfully added profile");
 
   Container& m_container;
   State<AddProfileState> m_state;
   std::optional<CancelToken> m_cancelToken;  // Of the latest link.
+  int m_watchers = 0;
+  Owner m_unwatched{lifetime()};  // The minute after the last sheet.
 };
 
 inline constexpr Provider<AddProfileNotifier> addProfileNotifierProvider{"addProfileNotifierProvider"};

@@ -140,6 +140,7 @@ View addProfileModal(Container& container, const Close<>& close, std::optional<Q
       stack(optionsPage(container, manual).visibleWhile([=] { return !loading.get() && !manual.get(); }),
             manualForm.visibleWhile([=] { return !loading.get() && manual.get(); }),
             loadingView(adds).visibleWhile(loading));
+  adds.watchedBy(sheet.element());
   adds.state().listen(sheet.element(), [close](const AddProfileState& state) {
     if (state.phase == Phase::done) close();
   });

@@ -116,9 +116,13 @@ View keyField(const Model& model, const JsonRow& node) {
       return model->matchedKeys.get().contains(name) ? colors::secondaryContainer : Color();
     });
   }
-  if (node.path.size() == 1) return text(name);
   const bool fresh = name == kNewKey;
   const Observable<bool> matched = [model, name] { return model->matchedKeys.get().contains(name); };
+  if (node.path.size() == 1) {
+    // The root's name belongs to the editor: a new one is reported with the value as it was, and is gone.
+    return inPlaceField(name, matched, false, 100,
+                        [model](const QString&) { post(model.get(), [model] { model->changed(); }); });
+  }
   return inPlaceField(fresh ? QString() : name, matched, fresh, 100,
                       [model, path = node.path](const QString& key) {
                         editLater(model, [path, key](Json& data) { return renameKey(data, path, key); });

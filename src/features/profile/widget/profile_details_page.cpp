@@ -101,7 +101,8 @@ View contentEditor(Container& container, const Notifier& notifier, const QString
     if (std::optional<Json> parsed = tryParseJson(content.toUtf8())) opened.emplace(std::move(*parsed));
   }
   if (!opened) {
-    const State<QString> plain(content);
+    // Empty: what failed to read as JSON is not worth editing, and is kept until the user types.
+    const State<QString> plain;
     return editor(plain, {.minLines = 12,
                           .maxLines = 1 << 20,
                           .onChange = [notifier](const QString& typed) { notifier->setContent(typed); }})
