@@ -65,9 +65,10 @@ Task<void> loadSettings(Container& container) {
 }
 
 Task<void> openWindow(Container& container) {
-  co_await initStep(container, "window controller",
-                    [&] { return container.get(windowNotifierProvider).build(); });
+  WindowNotifier& window = container.get(windowNotifierProvider);
+  co_await initStep(container, "window controller", [&] { return window.build(); });
   loggy.debug("silent start [", container.get(Preferences::silentStart).get() ? "Enabled" : "Disabled", "]");
+  co_await window.showOnStart();
   co_await initStep(container, "auto start service",
                     [&] { return container.get(autoStartNotifierProvider).build(); });
 }

@@ -84,10 +84,12 @@ Task<void> postSplashTasks(Container& container, SubscriptionTask subscriptionTa
   try {
     container.get(autoSubImportProvider).postSplashImportActive = true;
     Clock& clock = container.get(clockProvider);
+    // An address that comes later than its second is none, even while the core is still awaited.
     co_await whenAny(subscriptionTask, clock.delay(1s));
+    const auto url = subscriptionTask.isDone() ? subscriptionTask.result() : std::nullopt;
     co_await whenAny(coreTask, clock.delay(20s));
 
-    if (const auto url = subscriptionTask.isDone() ? subscriptionTask.result() : std::nullopt) {
+    if (url) {
       co_await safeInitStep(container, "auto-add subscription",
                             [&] { return addSubscription(container, *url); });
     }

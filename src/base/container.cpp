@@ -1,8 +1,17 @@
 #include "base/container.h"
 
+#include <cxxabi.h>
 #include <QScopeGuard>
 
 namespace vesk {
+
+QString typeName(const std::type_info& type) {
+  int status = 0;
+  const std::unique_ptr<char, decltype(&std::free)> demangled(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+  QString name = QString::fromUtf8(status == 0 ? demangled.get() : type.name());
+  return name.remove("vesk::");
+}
 
 Container::~Container() {
   endLife();
@@ -34,7 +43,7 @@ void* Container::create(const void* key, const char* name, const std::function<E
   made.key = key;
   made.name = name;
   m_entries.push_back(made);
-  if (m_observer) m_observer->didAddProvider(name);
+  if (m_observer) m_observer->didAddProvider(name, made.describe(made.service.get()));
   return m_services[key] = made.service.get();
 }
 

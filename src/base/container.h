@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -42,11 +43,26 @@ std::shared_ptr<Interface> implementedBy(Container& container) {
   return Provider<Implementation>{""}.create(container);
 }
 
+// The name of a type as the code spells it, without the namespace.
+QString typeName(const std::type_info& type);
+
+// How a service reads in the developer log: its own account of itself, or else the name of its type.
+template <class T>
+QString describedService(const T& service) {
+  if constexpr (requires {
+                  { service.describe() } -> std::convertible_to<QString>;
+                }) {
+    return service.describe();
+  } else {
+    return typeName(typeid(T));
+  }
+}
+
 class ProviderObserver {
 public:
   virtual ~ProviderObserver() = default;
 
-  virtual void didAddProvider(const char* name) = 0;
+  virtual void didAddProvider(const char* name, const QString& value) = 0;
   virtual void didUpdateProvider(const char* name, const QString& previous, const QString& next) = 0;
   virtual void didDisposeProvider(const char* name) = 0;
 };
@@ -86,6 +102,7 @@ public:
 private:
   struct Entry {
     std::shared_ptr<void> service;
+    QString (*describe)(const void* service) = nullptr;
     Owner* owner = nullptr;
     const void* key = nullptr;
     const char* name = nullptr;
@@ -93,10 +110,11 @@ private:
 
   template <class T>
   static Entry entry(std::shared_ptr<T> service) {
+    const auto describe = [](const void* made) { return describedService(*static_cast<const T*>(made)); };
     if constexpr (std::is_base_of_v<Owner, T> || std::is_polymorphic_v<T>) {
-      return {service, dynamic_cast<Owner*>(service.get())};
+      return {service, describe, dynamic_cast<Owner*>(service.get())};
     } else {
-      return {service};
+      return {service, describe};
     }
   }
 

@@ -23,4 +23,13 @@ QList<T> stablySorted(const QList<T>& list, Less less) {
   return {sorted.begin(), sorted.end()};
 }
 
+// The list, and after it each element of `more` that it does not hold yet. Its own repeats stay.
+template <class T>
+QList<T> withMissingAppended(QList<T> list, const QList<T>& more) {
+  for (const T& element : more) {
+    if (!list.contains(element)) list.append(element);
+  }
+  return list;
+}
+
 }  // namespace vesk

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QLoggingCategory>
+
 #include "base/files.h"
+#include "core/analytics/provider_log_observer.h"
 #include "core/notification/nag_gate.h"
 #include "core/preferences/general_preferences.h"
 #include "core/preferences/preferences_migration.h"
@@ -67,6 +70,35 @@ TEST(Preference, UnusableStoredValuesReadAsTheDefault) {
   EXPECT_TRUE(log.text.contains("error getting preference[auto_check_ip]")) << log.text;
 }
 
+TEST(Preference, AListOfTextsIsStoredAsOneText) {
+  using Tags = QList<int>;
+  const Preference<Tags> tags{.name = "tags",
+                              .mapFrom = [](const Json& stored) { return Tags{int(toText(stored).size())}; },
+                              .mapTo = [](const Tags& numbers) -> Json {
+                                if (numbers.contains(0)) return Json::array({1, 2});
+                                QStringList texts;
+                                for (const int number : numbers) texts << QString::number(number);
+                                return texts;
+                              }};
+  TestContainer container;
+  auto& excluded = container.get(Preferences::excludeApps);
+  auto& mapped = container.get(tags);
+
+  await(mapped.update({1, 22}));
+  EXPECT_EQ(container.preferences().get("tags"), "1;22");
+  await(mapped.update({}));
+  EXPECT_EQ(container.preferences().get("tags"), "");
+  await(mapped.update({0}));
+  EXPECT_EQ(container.preferences().get("tags"), "") << "a list of numbers is no stored form";
+  EXPECT_EQ(mapped.get(), Tags{});
+
+  await(excluded.update({"a", "b"}));
+  EXPECT_EQ(container.preferences().get("per_app_proxy_exclude_list"), "a;b");
+  await(excluded.update({}));
+  EXPECT_EQ(container.preferences().get("per_app_proxy_exclude_list"), "");
+  EXPECT_EQ(container.get(Preferences::excludeApps).entry().read(), QStringList());
+}
+
 TEST(Preference, ValidatesWritesRedactsSecretsAndResets) {
   const Preference<QString> token{.name = "vesk_token",
                                   .defaultValue = "none",
@@ -88,6 +120,33 @@ TEST(Preference, ValidatesWritesRedactsSecretsAndResets) {
   EXPECT_EQ(notifier.get(), "none");
   EXPECT_FALSE(container.preferences().containsKey("vesk_token"));
   EXPECT_EQ(runs, 4) << "a reset tells its watchers even when nothing changed";
+}
+
+TEST(ProviderLogObserver, TellsWhatEachProviderHoldsAndHidesSecrets) {
+  static QStringList lines;
+  static const Preference<QString> token{"vesk_token", "s3cret-token"};
+  QLoggingCategory::setFilterRules("vesk.providers.debug=true");
+  const QtMessageHandler before =
+      qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& line) {
+        if (QLatin1String(context.category) == QLatin1String("vesk.providers")) lines << line;
+      });
+  {
+    TestContainer container;
+    container.setObserver(std::make_unique<ProviderLogObserver>());
+    await(container.get(Preferences::silentStart).update(true));
+    container.get(token);
+    container.get(nagGateProvider);
+  }
+  qInstallMessageHandler(before);
+  QLoggingCategory::setFilterRules({});
+
+  for (const char* line :
+       {"didAddProvider : silent_start : false", "didUpdateProvider : silent_start : false -> true",
+        "didAddProvider : vesk_token : <redacted>", "didAddProvider : nagGateProvider : NagGate",
+        "didDisposeProvider : nagGateProvider"}) {
+    EXPECT_TRUE(lines.contains(line)) << line << " is not in\n" << lines.join('\n');
+  }
+  EXPECT_FALSE(lines.join('\n').contains("s3cret"));
 }
 
 TEST(PreferencesMigration, RewritesOldForms) {

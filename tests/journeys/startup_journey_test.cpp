@@ -46,8 +46,8 @@ TEST_F(StartupJourney, AFirstStartLogsItsStepsInOrder) {
        {"[E] bootstrap: deployment.json: \"telegramHosts\"", "[I] bootstrap: initializing [app info]",
         "[D] bootstrap: [app info] initialized in", "initializing [preferences]", "initializing [analytics]",
         "initializing [preferences migration]", "initializing [window controller]", "silent start [Disabled]",
-        "initializing [translations]", "initializing [logger controller]", "Vesk v1.6.46 (10646) [prod]",
-        "bootstrap took ["}) {
+        "showing app window on start", "initializing [translations]", "initializing [logger controller]",
+        "Vesk v1.6.46 (10646) [prod]", "bootstrap took ["}) {
     at = log.indexOf(line, at);
     ASSERT_GE(at, 0) << line << " is missing or early in\n" << log;
   }
@@ -81,6 +81,19 @@ TEST_F(StartupJourney, OldDataComesOutMigrated) {
   }));
   ASSERT_EQ(active.size(), 1);
   EXPECT_EQ(active[0].name, "工作");
+}
+
+TEST_F(StartupJourney, ASilentStartSaysSoAndThenStaysHidden) {
+  storePreferences(R"({"silent_start":true})");
+  await(lazyBootstrap(*client));
+
+  EXPECT_FALSE(host->window.get().visible || host->forceShowArmed);
+  const QString log = logAfterExit();
+  const qsizetype said = log.indexOf("silent start [Enabled]");
+  ASSERT_GE(said, 0) << log;
+  EXPECT_GT(log.indexOf("silent start, remain hidden accessible via tray"), said) << log;
+  EXPECT_EQ(log.count("remain hidden"), 1) << log;
+  EXPECT_FALSE(log.contains("showing app window on start")) << log;
 }
 
 TEST_F(StartupJourney, ADamagedPreferenceFileIsReplaced) {

@@ -9,8 +9,8 @@ Q_LOGGING_CATEGORY(providers, "vesk.providers", QtWarningMsg)
 
 }  // namespace
 
-void ProviderLogObserver::didAddProvider(const char* name) {
-  qCDebug(providers, "didAddProvider : %s", name);
+void ProviderLogObserver::didAddProvider(const char* name, const QString& value) {
+  qCDebug(providers, "didAddProvider : %s : %s", name, qUtf8Printable(value));
 }
 
 void ProviderLogObserver::didUpdateProvider(const char* name, const QString& previous, const QString& next) {

@@ -7,7 +7,7 @@ namespace vesk {
 
 class ProviderLogObserver : public ProviderObserver {
 public:
-  void didAddProvider(const char* name) override;
+  void didAddProvider(const char* name, const QString& value) override;
   void didUpdateProvider(const char* name, const QString& previous, const QString& next) override;
   void didDisposeProvider(const char* name) override;
 };

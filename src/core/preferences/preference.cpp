@@ -26,6 +26,10 @@ Task<bool> UntypedPreferencesEntry::writeStored(Json stored, std::function<bool(
       loggy.warning("invalid value [", shown, "] for preference [", m_key, "](", m_typeName, ")");
       co_return false;
     }
+    // A list of texts is kept as one text, whichever preference gives it.
+    if (const auto texts = stored.is_array() ? jsonAs<QStringList>(stored) : std::nullopt) {
+      stored = texts->join(';');
+    }
     co_await m_store.set(m_key, stored);
     co_return true;
   } catch (const std::exception& error) {
@@ -40,10 +44,14 @@ Task<void> UntypedPreferencesEntry::removeStored() const {
   }
 }
 
+QString describePreference(const char* key, const Json& stored) {
+  return printablePreference(key, toText(stored));
+}
+
 void reportPreferenceUpdate(const Container& container, const char* key, const Json& previous,
                             const Json& next) {
-  container.observer()->didUpdateProvider(key, printablePreference(key, toText(previous)),
-                                          printablePreference(key, toText(next)));
+  container.observer()->didUpdateProvider(key, describePreference(key, previous),
+                                          describePreference(key, next));
 }
 
 }  // namespace vesk

@@ -80,6 +80,8 @@ private:
   T m_default;
 };
 
+// A stored form as the developer log shows it: a secret's as "<redacted>".
+QString describePreference(const char* key, const Json& stored);
 void reportPreferenceUpdate(const Container& container, const char* key, const Json& previous,
                             const Json& next);
 
@@ -103,6 +105,7 @@ public:
   Observable<T> value() const { return m_state; }
   const PreferencesEntry<T>& entry() const { return m_entry; }
   const QList<T>& possibleValues() const { return m_preference.possibleValues; }
+  QString describe() const { return describePreference(m_preference.name, m_preference.mapTo(get())); }
 
   // The value changes once the store has accepted it.
   Task<void> update(T value) {

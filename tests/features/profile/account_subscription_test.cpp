@@ -83,5 +83,31 @@ TEST(PostStartTasks, TheFallbackIsActivatedByItsAddressAndOnlyOnceItIsIn) {
   }
 }
 
+// The address is waited for a second; one that comes later is none, although the core is still awaited.
+TEST(PostStartTasks, AnAddressThatArrivesAfterItsSecondIsNotAdded) {
+  CoreContainer app;
+  app.clock.letRun();
+  app.core.addNode("vesk-boot-n1-jp");
+  app.deployment.builtinFallbackNodes = {QString(app.core.subscription())};
+  ProfileRepository& profiles = app.get(profileRepositoryProvider);
+  ASSERT_TRUE(profiles.init());
+  PlainHttpServer provider;
+  provider.answers = {PlainHttpServer::answer(200, app.core.subscription())};
+  const QString address = provider.url("/sub/late");
+
+  const auto arriving = [](Clock& clock, QString url) -> SubscriptionTask {
+    co_await clock.delay(1500ms);
+    co_return url;
+  };
+  const Task<void> tasks = postSplashTasks(app, arriving(app.clock, address), app.clock.delay(3s));
+  app.clock.advance(3s);
+  await(tasks);
+  QStringList urls;
+  for (const ProfileEntity& profile : await(profiles.allOrNone())) {
+    urls << (isBootstrapProfile(profile) ? "fallback" : profile.url) + (profile.active ? " (active)" : "");
+  }
+  EXPECT_EQ(urls, QStringList{"fallback (active)"});
+}
+
 }  // namespace
 }  // namespace vesk

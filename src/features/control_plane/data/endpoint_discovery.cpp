@@ -1,5 +1,6 @@
 #include "features/control_plane/data/endpoint_discovery.h"
 
+#include "base/lists.h"
 #include "core/deployment/deployment.h"
 #include "core/network/signed_config.h"
 #include "core/recovery/recovery_hook.h"
@@ -87,9 +88,7 @@ Task<bool> EndpointDiscovery::acceptReachableConfig(std::optional<Json> payload)
 
 QStringList EndpointDiscovery::dynamicDohUrls() const {
   const Json stored = storedJson(m_container.get(sharedPreferencesProvider), kDohUrlsKey);
-  QStringList urls = textsIn(stored, "https://") + m_deployment.documentResolvers;
-  urls.removeDuplicates();
-  return urls;
+  return withMissingAppended(textsIn(stored, "https://"), m_deployment.documentResolvers);
 }
 
 }  // namespace vesk

@@ -32,7 +32,10 @@ Task<void> WindowNotifier::build() {
     m_host.maximize();
     loggy.debug("restoring window to maximized state");
   }
+  co_return;
+}
 
+Task<void> WindowNotifier::showOnStart() {
   if (startsHidden()) co_return loggy.debug("silent start, remain hidden accessible via tray");
   show(false);
   loggy.debug("showing app window on start");

@@ -9,8 +9,10 @@ class WindowNotifier : public Owner {
 public:
   explicit WindowNotifier(Container& container);
 
-  // Once, at start-up. Cancels the host's force-show timer, also when it fails.
+  // Once, at start-up: puts the window where it was. Cancels the host's force-show timer, also when it fails.
   Task<void> build();
+  // Then, once the start-up has said whether it starts silently: shows the window, or keeps it hidden.
+  Task<void> showOnStart();
 
   // From now on every move and resize is saved, and the close button hides the window.
   void followWindowEvents();

@@ -48,6 +48,12 @@ TEST_F(DiscoveryTest, ADocumentReplacesWhatItNamesAndReachesTheCore) {
   EXPECT_TRUE(hosts.subscriptionPolicy().owns("https://sub.example/sub/x"));
   EXPECT_EQ(discovery.dynamicDohUrls(),
             QStringList{"https://doh.example"} + client->deployment.documentResolvers);
+  // The stored resolvers stay as they are, a repeat included; only the built-in ones missing follow.
+  const QStringList builtIn = client->deployment.documentResolvers;
+  await(preferences().setString(
+      "vesk_dynamic_doh_urls",
+      concat(R"(["https://b.example","https://b.example",")", builtIn.first(), R"("])")));
+  EXPECT_EQ(discovery.dynamicDohUrls(), QStringList({"https://b.example", "https://b.example"}) + builtIn);
   EXPECT_EQ(preferences().getString("vesk_appcast_url"), "https://a.example/feed");
   EXPECT_EQ(web.staticLandingUrl(), "https://l.example");
   EXPECT_EQ(web.staticDownloadMirrors(), QStringList{"https://m.example/x"});
