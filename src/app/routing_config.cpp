@@ -49,9 +49,18 @@ RoutingConfigNotifier::RoutingConfigNotifier(Container& container)
   setTable(mobile.get());
   mobile.listen(this, [this](bool now) { setTable(now); });
 
-  container.get(Preferences::introCompleted).value().listen(this, [this] { m_router.refresh(); });
+  container.get(Preferences::introCompleted).value().listen(this, [this] { refreshSoon(); });
   container.get(myAppLinksProvider).profileLinks.listen(this, [this](const QString& link) {
     m_pendingLink = link;
+    refreshSoon();
+  });
+}
+
+// Once for all the notifications of a turn, so that a link replaces one that came just before it.
+void RoutingConfigNotifier::refreshSoon() {
+  if (std::exchange(m_refreshPosted, true)) return;
+  post(this, [this] {
+    m_refreshPosted = false;
     m_router.refresh();
   });
 }

@@ -12,12 +12,14 @@ public:
 
 private:
   void setTable(bool mobile);
+  void refreshSoon();  // Runs the redirect again after this job.
   std::optional<QUrl> redirect(const QUrl& location);
   std::optional<QString> takeLink(const QUrl& location);
 
   Container& m_container;
   Router& m_router;
   QString m_pendingLink;
+  bool m_refreshPosted = false;
 };
 
 inline constexpr Provider<RoutingConfigNotifier> routingConfigNotifierProvider{

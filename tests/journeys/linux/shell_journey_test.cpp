@@ -169,6 +169,18 @@ TEST_F(ShellJourney, AProfileLinkOpensTheSheetOverHomeAlsoByWayOfTheIntro) {
   EXPECT_EQ(shownPage(), "home") << "only one sheet was open";
 }
 
+TEST_F(ShellJourney, OfLinksThatArriveTogetherOnlyTheLastOpensASheet) {
+  app.host().openLink("v2ray://first");
+  app.host().openLink("v2ray://second");
+  EXPECT_TRUE(user().comesToSee("add:v2ray://second"));
+  EXPECT_FALSE(user().sees("add:v2ray://first"));
+  user().key(Qt::Key_Escape);
+  EXPECT_FALSE(app.get(overlaysProvider).isAnyOpen()) << "no sheet lay beneath";
+
+  app.host().openLink("v2ray://third");
+  EXPECT_TRUE(user().comesToSee("add:v2ray://third")) << "a link on its own still opens its sheet";
+}
+
 TEST_F(ShellJourney, PastingOpensTheSheetExceptInATextField) {
   QGuiApplication::clipboard()->setText("https://a.example/sub");
   user().key(Qt::Key_V, Qt::ControlModifier);
