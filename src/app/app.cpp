@@ -12,6 +12,7 @@
 #include "features/dialogs/widget/dialog_notifier.h"
 #include "features/profile/notifier/profiles_update_notifier.h"
 #include "features/shell/notifier/breakpoints.h"
+#include "features/shell/notifier/window_size.h"
 #include "features/shell/widget/adaptive_layout.h"
 #include "features/shell/widget/navigation.h"
 #include "features/shell/widget/paste_shortcut.h"
@@ -49,9 +50,10 @@ void followTheme(Container& container, const QWidget* root) {
   watch(root, [=] { AppTheme::apply(mode.get(), systemIsDark.get()); });
 }
 
-void publishWidth(Container& container, int width) {
+void publishSize(Container& container, QSize size) {
+  container.get(windowSizeProvider).set(size);
   ActiveBreakpointNotifier& breakpoint = container.get(activeBreakpointNotifierProvider);
-  const Breakpoints now = breakpointOf(width);
+  const Breakpoints now = breakpointOf(size.width());
   if ((now == Breakpoints::mobile) == breakpoint.isMobile().get()) return breakpoint.update(now);
   container.get(navigationProvider).keepPlace([&] { breakpoint.update(now); });
 }
@@ -66,11 +68,11 @@ void connectInterface(Container& container) {
 
 std::unique_ptr<QWidget> buildApp(Container& container) {
   // Until the root has a size of its own, which after a silent start may take long.
-  publishWidth(container, qRound(container.get(hostProvider).state().get().bounds.width()));
+  publishSize(container, container.get(hostProvider).state().get().bounds.size().toSize());
   container.get(routingConfigNotifierProvider);
   std::unique_ptr<QWidget> root = container.get(overlaysProvider).host(myAdaptiveLayout(container));
   View(root.get()).onEvent(QEvent::Resize, [&container](QEvent& event) {
-    publishWidth(container, static_cast<QResizeEvent&>(event).size().width());
+    publishSize(container, static_cast<QResizeEvent&>(event).size());
     return false;
   });
   followTheme(container, root.get());

@@ -55,9 +55,27 @@ TEST(HomeRules, WidthAndPhaseRules) {
   EXPECT_TRUE(isWideHome(false, 700));
   EXPECT_FALSE(isWideHome(false, 639));
   EXPECT_FALSE(isWideHome(true, 900));
-  EXPECT_EQ(homeContentMaxWidth(false, 600), 600);
-  EXPECT_EQ(homeContentMaxWidth(false, 601), 800);
-  EXPECT_EQ(homeContentMaxWidth(true, 400), 960);
+  struct Cap {
+    bool wide;
+    std::optional<QSize> window;
+    int maxWidth;
+  };
+  // The shorter side of the window counts, whichever it is, and not the width class.
+  const Cap caps[] = {
+      {false, QSize(600, 900), 600},
+      {false, QSize(601, 900), 800},
+      {false, QSize(900, 601), 800},
+      {false, QSize(770, 590), 600},
+      {false, QSize(770, 600), 600},
+      {false, QSize(590, 770), 600},
+      {false, {}, 600},
+      {true, QSize(1200, 500), 960},
+      {true, QSize(400, 400), 960},
+  };
+  for (const Cap& each : caps)
+    EXPECT_EQ(homeContentMaxWidth(each.wide, each.window), each.maxWidth)
+        << each.wide << " " << each.window.value_or(QSize()).width() << "x"
+        << each.window.value_or(QSize()).height();
   AuthI18n::setLocale("en");
   EXPECT_EQ(connectingPhaseText(4), serviceText("vpnConnecting"));
   EXPECT_EQ(connectingPhaseText(5), serviceText("connOptimizing"));

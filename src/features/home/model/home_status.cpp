@@ -53,9 +53,9 @@ bool isWideHome(bool mobileWidthClass, int pageWidth) {
   return !mobileWidthClass && pageWidth >= 640;
 }
 
-int homeContentMaxWidth(bool wide, int windowShortestSide) {
+int homeContentMaxWidth(bool wide, std::optional<QSize> window) {
   if (wide) return 960;
-  return windowShortestSide > 600 ? 800 : 600;
+  return window && std::min(window->width(), window->height()) > 600 ? 800 : 600;
 }
 
 }  // namespace vesk

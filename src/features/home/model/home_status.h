@@ -1,6 +1,8 @@
 // What the home page's header and connect button say, worked out from the account and the connection.
 #pragma once
 
+#include <QSize>
+
 #include "base/date_time.h"
 
 namespace vesk {
@@ -31,8 +33,8 @@ int connectedTipIndex(Duration elapsed);
 // The headline while connecting, by the seconds that the attempt has lasted.
 QString connectingPhaseText(int seconds);
 
-// The home page's own width rules.
+// The home page's own width rules. The content's cap goes by the window's shorter side, none while unknown.
 bool isWideHome(bool mobileWidthClass, int pageWidth);
-int homeContentMaxWidth(bool wide, int windowShortestSide);
+int homeContentMaxWidth(bool wide, std::optional<QSize> window);
 
 }  // namespace vesk

@@ -16,6 +16,7 @@
 #include "features/proxy/widget/delay_indicator.h"
 #include "features/settings/notifier/routing_mode.h"
 #include "features/shell/notifier/breakpoints.h"
+#include "features/shell/notifier/window_size.h"
 #include "features/shell/widget/first_paint_mark.h"
 #include "ui/kit.h"
 
@@ -98,14 +99,15 @@ View homePage(const PageContext& context) {
       HomeDataHooks{
           .offerUpdate = [&container](Lifetime page, Json answer) { promptIfNewer(page, container, answer); },
           .remindToBindEmail = [&container] { return maybeShowBindEmailNag(container); }});
-  const View page = scrollView(responsive(640, [&container, data, mobile](bool roomy) {
-    return dynamic([&container, data, mobile, roomy] {
-      const bool narrowWindow = mobile.get();
-      const bool wide = isWideHome(narrowWindow, roomy ? 640 : 0);
-      // A window of the mobile width class is taken to be at most 600 across its shorter side.
-      const int maxWidth = homeContentMaxWidth(wide, narrowWindow ? 600 : 601);
-      return untracked(
-          [&] { return column(body(container, data, wide).maxWidth(maxWidth)).align(Align::center); });
+  const State<std::optional<QSize>> window = container.get(windowSizeProvider);
+  const View page = scrollView(responsive(640, [&container, data, mobile, window](bool roomy) {
+    return dynamic([&container, data, mobile, window, roomy] {
+      const bool wide = isWideHome(mobile.get(), roomy ? 640 : 0);
+      const Observable<int> maxWidth = [window, wide] { return homeContentMaxWidth(wide, window.get()); };
+      return untracked([&] {
+        return column(body(container, data, wide).maxWidth(maxWidth).named("home_content"))
+            .align(Align::center);
+      });
     });
   }));
   Lifetime(page.element()).onEnd([data] {});
