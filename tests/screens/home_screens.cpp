@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "features/home/model/announcement_texts.h"
 #include "features/home/widget/announcements.h"
 #include "support/whole_client.h"
 
@@ -27,6 +28,15 @@ TEST(Screens, homeAnnouncements) {
   app.user().press("home_announcement_strip");
   app.user().waitFor("announcement_sheet");
   app.capture("home-announcements");
+}
+
+TEST(Screens, homeManyAnnouncements) {
+  const WholeClient app;
+  QList<Json> many;
+  for (int copy = 0; copy < 9; ++copy) many += builtInAnnouncements();
+  showAnnouncementSheet(app, many);
+  app.user().waitFor("announcement_sheet");
+  app.capture("home-many-announcements");
 }
 
 }  // namespace

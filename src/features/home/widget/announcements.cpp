@@ -2,6 +2,7 @@
 
 #include "core/localization/auth_i18n.h"
 #include "features/home/model/announcement_texts.h"
+#include "features/shell/notifier/window_size.h"
 #include "ui/kit.h"
 
 namespace vesk {
@@ -63,6 +64,11 @@ View announcementStrip(Container& container, Observable<QList<Json>> announcemen
 
 Task<void> showAnnouncementSheet(Container& container, QList<Json> announcements) {
   const QList<Json> list = announcements.isEmpty() ? builtInAnnouncements() : announcements;
+  const State<std::optional<QSize>> window = container.get(windowSizeProvider);
+  // The list alone takes this share of the window; the header and the paddings come on top.
+  const Observable<int> listHeight = [window] {
+    return window.get() ? qRound(0.62 * window.get()->height()) : kUnbounded;
+  };
   const auto build = [&](const Close<>& close) {
     Views entries;
     for (qsizetype index = 0; index < list.size(); ++index)
@@ -70,12 +76,13 @@ Task<void> showAnnouncementSheet(Container& container, QList<Json> announcements
     const View header = row(megaphone(22), text(live("homeAnnouncement")).font(17, 800).expand(),
                             iconButton(icons::close, TR(common.close), close))
                             .spacing(8);
-    return column(header, scrollView(column(entries)).expand())
+    return column(header,
+                  scrollView(column(entries)).maxHeight(listHeight).expand().named("announcement_list"))
         .spacing(8)
         .padding(20, 16, 20, 24)
         .named("announcement_sheet");
   };
-  co_await container.get(overlaysProvider).showSheet(build, {.maxHeight = 0.62});
+  co_await container.get(overlaysProvider).showSheet(build);
 }
 
 }  // namespace vesk

@@ -1,7 +1,8 @@
-// The home page's frame in the real client's window.
+// The home page's frame and its announcements sheet, in the real client's window.
 
 #include <gtest/gtest.h>
 
+#include "features/home/widget/announcements.h"
 #include "support/whole_client.h"
 
 namespace vesk {
@@ -19,6 +20,21 @@ TEST(HomePage, TheNarrowContentIsCappedByTheWindowsShorterSide) {
     EXPECT_EQ(app.user().waitFor("home_content").width(), each.content) << each.window.height();
     EXPECT_EQ(app.user().waitFor("home_main_card").width(), each.content - 32) << each.window.height();
   }
+}
+
+TEST(HomePage, ALongAnnouncementListScrollsInAnAreaOfAtMost62PercentOfTheWindow) {
+  const WholeClient app;
+  app.resize(980, 700);
+  std::string body;
+  for (int word = 0; word < 60; ++word) body += "Several words of a body. ";
+  QList<Json> announcements;
+  for (int index = 1; index <= 9; ++index)
+    announcements.append(Json{{"title_en", "Notice " + std::to_string(index)}, {"content_en", body}});
+  showAnnouncementSheet(app, announcements);
+  const int list = app.user().waitFor("announcement_list").height();
+  EXPECT_LE(list, 0.62 * 700);
+  EXPECT_GE(list, 0.62 * 700 - 1) << "the list itself gets the whole share";
+  EXPECT_GT(app.user().waitFor("announcement_sheet").height(), list + 40) << "beside the header and paddings";
 }
 
 }  // namespace
