@@ -50,12 +50,20 @@ void followTheme(Container& container, const QWidget* root) {
   watch(root, [=] { AppTheme::apply(mode.get(), systemIsDark.get()); });
 }
 
-void publishSize(Container& container, QSize size) {
-  container.get(windowSizeProvider).set(size);
+void publishWidthClass(Container& container, Breakpoints now) {
   ActiveBreakpointNotifier& breakpoint = container.get(activeBreakpointNotifierProvider);
-  const Breakpoints now = breakpointOf(size.width());
   if ((now == Breakpoints::mobile) == breakpoint.isMobile().get()) return breakpoint.update(now);
   container.get(navigationProvider).keepPlace([&] { breakpoint.update(now); });
+}
+
+// Once for all the resizes of a turn, with the last of them: a window that crosses 600 and comes back within
+// one keeps its route table and its place.
+void followWidthClass(Container& container, const QWidget* root) {
+  const State<std::optional<QSize>> window = container.get(windowSizeProvider);
+  watch(root, [&container, window] {
+    const Breakpoints now = breakpointOf(window.get().value_or(QSize()).width());
+    untracked([&] { publishWidthClass(container, now); });
+  });
 }
 
 }  // namespace
@@ -68,13 +76,16 @@ void connectInterface(Container& container) {
 
 std::unique_ptr<QWidget> buildApp(Container& container) {
   // Until the root has a size of its own, which after a silent start may take long.
-  publishSize(container, container.get(hostProvider).state().get().bounds.size().toSize());
+  const State<std::optional<QSize>> window = container.get(windowSizeProvider);
+  window.set(container.get(hostProvider).state().get().bounds.size().toSize());
+  publishWidthClass(container, breakpointOf(window.get()->width()));
   container.get(routingConfigNotifierProvider);
   std::unique_ptr<QWidget> root = container.get(overlaysProvider).host(myAdaptiveLayout(container));
-  View(root.get()).onEvent(QEvent::Resize, [&container](QEvent& event) {
-    publishSize(container, static_cast<QResizeEvent&>(event).size());
+  View(root.get()).onEvent(QEvent::Resize, [window](QEvent& event) {
+    window.set(static_cast<QResizeEvent&>(event).size());
     return false;
   });
+  followWidthClass(container, root.get());
   followTheme(container, root.get());
   installPasteShortcut(container, *root);
 

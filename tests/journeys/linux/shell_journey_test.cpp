@@ -62,6 +62,16 @@ TEST_F(ShellJourney, ResizingAcross600SwapsTheShellsAndKeepsThePlace) {
   EXPECT_EQ(location(), "/home") << "the wide table has no such route";
 }
 
+TEST_F(ShellJourney, AResizeAcross600AndBackWithinOneTurnLeavesThePageAsItWas) {
+  app.resize(599, 660);
+  navigation().go(Page::profileDetails, {{"id", "7"}});
+  ASSERT_EQ(shownPage(), "profileDetails7");
+  app.root().resize(700, 660);  // The wide table has no such page.
+  app.root().resize(599, 660);
+  EXPECT_EQ(shownPage(), "profileDetails7");
+  EXPECT_EQ(location(), "/home/profile-details/7");
+}
+
 TEST_F(ShellJourney, TheRailFindsABranchWhereItWasLeftAndStartsTheCurrentOneOver) {
   navigation().go(Page::general);
   const std::pair<const char*, const char*> steps[] = {
