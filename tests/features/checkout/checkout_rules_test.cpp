@@ -84,6 +84,9 @@ TEST(CheckoutRules, CyclesAreNamedAndPricedAgainstTheMonth) {
   EXPECT_EQ(savingBadge(cycleSaving(30, 25, monthly)), "");
   EXPECT_EQ(savingBadge(cycleSaving(90, 60, monthly)), serviceText("plSaveBadge", {{"amt", "15"}}));
   EXPECT_EQ(savingBadge(cycleSaving(365, 199, monthly)), serviceText("plSaveBadge", {{"amt", "105.17"}}));
+  EXPECT_EQ(savingBadge(cycleSaving(90, 59.2, 19.9)), serviceText("plSaveBadge", {{"amt", "0.50"}}))
+      << "half a yuan, which binary fractions put a little below";
+  EXPECT_EQ(savingBadge(0.49), "");
   EXPECT_EQ(cycleMeta(365, 199).subtitle, serviceText("plMetaPerMoSub", {{"p", "16.6"}}));
   EXPECT_EQ(cycleMeta(90, 60).subtitle, serviceText("plMetaPerMoSub", {{"p", "20"}}));
   EXPECT_EQ(cycleMeta(45, 40).duration, serviceText("plMetaMonthsDur", {{"m", 2}}));
@@ -167,6 +170,10 @@ TEST(CheckoutRules, TheConfirmationSaysWhenThePlanTakesEffect) {
             serviceText("plEffImmediateUntil", dateVars((kNow + 30 * 24h).toLocal().toQDateTime().date())));
 
   EXPECT_FALSE(orderSummaryOf(vip, std::nullopt, true, kNow, false).discountShown) << "no more than 0.01 off";
+  for (const auto& [price, shown] : {std::pair(24.99, false), std::pair(24.98, true)}) {
+    const Json offer = plan(5, "vip", 30, 25, {{"discount_price_cny", price}, {"discount_label", "x"}});
+    EXPECT_EQ(orderSummaryOf(offer, std::nullopt, true, kNow, false).discountShown, shown) << price;
+  }
   EXPECT_EQ(orderSummaryOf(svip, std::nullopt, false, kNow, false).title, serviceText("plConfirmSvipDed"));
   const Json week = plan(3, "vip", 7, 9, {{"traffic_gb", 30}, {"name", "周卡"}});
   EXPECT_EQ(orderSummaryOf(week, std::nullopt, false, kNow, true).title, "周卡");
@@ -240,6 +247,8 @@ TEST(CheckoutRules, ANewOrderIsRecordedWithTheKeysInTheHistorysOrder) {
 TEST(CheckoutRules, ATrafficPackIsOfferedForWhatTheBalanceCovers) {
   EXPECT_TRUE(isAffordable({.priceUsdt = 0.7, .balanceUsdt = 0.7}));
   EXPECT_FALSE(isAffordable({.priceUsdt = 0.7, .balanceUsdt = 0.69}));
+  EXPECT_TRUE(isAffordable({.priceUsdt = 0.7, .balanceUsdt = 2.8 - 2.1}))
+      << "0.6999999999999997 shows as 0.70";
   EXPECT_FALSE(isAffordable({.priceUsdt = std::nan(""), .balanceUsdt = 1}));
   EXPECT_EQ(packSubtitle("auto_cap_reached"), serviceText("packCapReached"));
   EXPECT_EQ(packSubtitle(std::nullopt), serviceText("packRunOut"));

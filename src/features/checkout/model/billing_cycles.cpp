@@ -54,7 +54,7 @@ double cycleSaving(int days, double price, double monthly) {
 }
 
 QString savingBadge(double saving) {
-  return saving < 0.5 ? QString() : serviceText("plSaveBadge", {{"amt", wholeOr(saving, 2)}});
+  return wholeCents(saving) < 50 ? QString() : serviceText("plSaveBadge", {{"amt", wholeOr(saving, 2)}});
 }
 
 QList<Json> cyclePlansOf(const QList<Json>& plans, const QString& tier, const Json& selected) {

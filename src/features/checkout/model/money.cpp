@@ -33,6 +33,10 @@ double displayPriceUsdt(const Json& plan, bool discountActive) {
   return price(plan, discountActive, "usdt");
 }
 
+double wholeCents(double amount) {
+  return roundedHalfAway(amount * 100);
+}
+
 QString fixedDecimals(double value, int decimals) {
   const double factor = std::pow(10.0, decimals);
   const double rounded = roundedHalfAway(value * factor) / factor;

@@ -1,5 +1,5 @@
-// How the checkout reads and writes prices. Nothing here rounds a price that is sent or compared; only
-// the figures that are shown are rounded, halves away from zero.
+// How the checkout reads, compares and writes prices. Nothing here rounds a price that is sent; the
+// figures that are shown, and the sums that are compared, are rounded halves away from zero.
 #pragma once
 
 #include "base/json.h"
@@ -10,6 +10,10 @@ namespace vesk {
 // part in it (it carries a "discount_label").
 double displayPrice(const Json& plan, bool discountActive);
 double displayPriceUsdt(const Json& plan, bool discountActive);
+
+// A sum in whole cents, for comparing sums as they are shown: 25 - 24.99 is one cent, where in binary
+// fractions it is a little more. What is not a number stays one, and compares false.
+double wholeCents(double amount);
 
 // Exactly `decimals` places, halves away from zero: 2.675 is "2.68", -0.125 is "-0.13".
 QString fixedDecimals(double value, int decimals);

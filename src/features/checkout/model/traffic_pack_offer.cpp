@@ -1,11 +1,12 @@
 #include "features/checkout/model/traffic_pack_offer.h"
 
 #include "core/localization/auth_i18n.h"
+#include "features/checkout/model/money.h"
 
 namespace vesk {
 
 bool isAffordable(const TrafficPackOffer& offer) {
-  return offer.balanceUsdt >= offer.priceUsdt;
+  return wholeCents(offer.balanceUsdt) >= wholeCents(offer.priceUsdt);
 }
 
 QString packSubtitle(const std::optional<QString>& reason) {

@@ -15,7 +15,8 @@ struct TrafficPackOffer {
   std::optional<QString> reason;  // Why automatic top-up supplied nothing.
 };
 
-bool isAffordable(const TrafficPackOffer& offer);  // False beside a value that is not a number.
+// In whole cents, as the two are shown; false beside a value that is not a number.
+bool isAffordable(const TrafficPackOffer& offer);
 QString packSubtitle(const std::optional<QString>& reason);
 QString packFailureText(const QString& reason);
 
