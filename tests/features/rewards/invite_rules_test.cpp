@@ -75,7 +75,20 @@ TEST_F(InviteRules, InviteInformationKeepsWhatTheServiceLeavesOut) {
   EXPECT_EQ(info.recentInvites.size(), 1);
   EXPECT_EQ(yuanAmount(info.revenueCny), "250.5");
   EXPECT_EQ(yuanAmount(250.0), "250");
+  EXPECT_EQ(yuanAmount(19.9 * 3 + 0.3), "60");
   EXPECT_EQ(info.revenueProgress(), 0);
+  // A sum counts from its first whole cent: what binary fractions leave over is none.
+  const std::tuple<const char*, bool, bool, double> sums[] = {
+      {R"({"balance_usdt": 5.551115123125783e-17, "revenue_cny": 0.004})", false, false, 1},
+      {R"({"balance_usdt": 0.01, "revenue_cny": 0.005, "revenue_next_gap_cny": 75})", true, true, 0.25},
+      {R"({"revenue_bonus_days": 15, "revenue_step_cny": 5.551115123125783e-17})", false, true, 0},
+  };
+  for (const auto& [answer, balance, revenue, progress] : sums) {
+    const InviteInfo read = applyInviteInfo({}, parseJson(answer));
+    EXPECT_EQ(std::tuple(read.hasBalance(), read.hasRevenue(), read.revenueProgress()),
+              std::tuple(balance, revenue, progress))
+        << answer;
+  }
   EXPECT_TRUE(applyInviteInfo(info, parseJson(R"({"recent_invites": [1, 2]})")).recentInvites.isEmpty());
 
   EXPECT_EQ(nextMilestone(0)->days, 7);

@@ -4,6 +4,7 @@
 
 #include "base/date_time.h"
 #include "core/localization/auth_i18n.h"
+#include "features/checkout/model/money.h"
 
 namespace vesk {
 namespace {
@@ -77,11 +78,19 @@ QString customCodeErrorText(const TextMap& texts, const Json& detail) {
 }
 
 QString yuanAmount(double amount) {
-  return amount == std::trunc(amount) ? QString::number(amount, 'f', 0) : QString::number(amount, 'f', 1);
+  return wholeOr(amount, 1);
+}
+
+bool InviteInfo::hasBalance() const {
+  return wholeCents(balanceUsdt) > 0;
+}
+
+bool InviteInfo::hasRevenue() const {
+  return wholeCents(revenueCny) > 0 || revenueBonusDays > 0;
 }
 
 double InviteInfo::revenueProgress() const {
-  if (revenueStepCny <= 0) return 0;
+  if (wholeCents(revenueStepCny) <= 0) return 0;
   return std::clamp((revenueStepCny - revenueNextGapCny) / revenueStepCny, 0.0, 1.0);
 }
 

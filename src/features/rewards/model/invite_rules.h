@@ -20,7 +20,7 @@ QString posterFileName(const QString& code, const QString& themeId);
 QString formatCooldownDate(const QString& isoTime);  // yyyy-MM-dd in local time; unparsable as it came.
 QString customCodeErrorText(const TextMap& texts, const Json& detail);
 
-// Whole amounts without decimals, others with one.
+// Whole amounts without decimals, others with one, as they are shown: 59.99999999999999 is "60".
 QString yuanAmount(double amount);
 
 struct InviteInfo {
@@ -38,6 +38,9 @@ struct InviteInfo {
   qint64 revenueStepDays = 15;
   QList<Json> recentInvites;
 
+  // Each sum counts from its first whole cent, as it is shown.
+  bool hasBalance() const;
+  bool hasRevenue() const;  // Or bonus days earned from it.
   double revenueProgress() const;
   bool operator==(const InviteInfo&) const = default;
 };

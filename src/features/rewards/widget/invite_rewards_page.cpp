@@ -137,9 +137,7 @@ View statTile(Icon symbol, Color tint, Text label, Text value, Observable<bool> 
 View statsCard(const SharedScreen& screen) {
   const auto figure = [screen](auto read) { return [screen, read] { return read(screen->info.get()); }; };
   const auto dollars = [](double amount) { return "$" + QString::number(amount, 'f', 2); };
-  const Observable<bool> hasRevenue = [screen] {
-    return screen->info.get().revenueCny > 0 || screen->info.get().revenueBonusDays > 0;
-  };
+  const Observable<bool> hasRevenue = [screen] { return screen->info.get().hasRevenue(); };
   const View revenue =
       column(text(figure([](const InviteInfo& info) {
                return serviceText("inviteRevLine",
@@ -177,7 +175,7 @@ View statsCard(const SharedScreen& screen) {
                   figure([dollars](const InviteInfo& info) { return dollars(info.totalEarnedUsdt); })),
               statTile(icons::accountBalanceWallet, kAccent, live("inviteAvailBalance"),
                        figure([dollars](const InviteInfo& info) { return dollars(info.balanceUsdt); }),
-                       figure([](const InviteInfo& info) { return info.balanceUsdt > 0; })))
+                       figure([](const InviteInfo& info) { return info.hasBalance(); })))
               .spacing(8)
               .align(Align::stretch),
           revenue,
