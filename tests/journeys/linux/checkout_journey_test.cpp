@@ -11,7 +11,9 @@
 #include "core/localization/locale_preferences.h"
 #include "features/account/data/user_info.h"
 #include "features/checkout/data/local_orders.h"
+#include "features/checkout/data/plans.h"
 #include "features/checkout/widget/traffic_pack_dialog.h"
+#include "features/control_plane/data/client_events.h"
 #include "features/nodes/notifier/node_directory.h"
 #include "features/shell/widget/navigation.h"
 #include "sandbox/service/service.h"
@@ -96,6 +98,15 @@ struct CheckoutJourney : testing::Test {
     });
   }
   qsizetype ordersPlaced(const char* path) const { return app.service->journal(path).size(); }
+  qsizetype eventsOf(const char* name) const {
+    const QList<Json> events = app.service->state()->clientEvents;
+    return std::ranges::count_if(events, [name](const Json& event) { return field(event, "event") == name; });
+  }
+  // As a person does who has paid on the phone.
+  void returnToTheWindow() const {
+    app.host().window.update([](WindowState& window) { window.active = false; });
+    app.host().focus();
+  }
 };
 
 TEST_F(CheckoutJourney, ThePhoneReadsTheCodeAndThePaymentUnlocksTheNodes) {
@@ -198,6 +209,60 @@ TEST_F(CheckoutJourney, ALateAnswerAfterBackChangesNothing) {
   app.user().waitFor("paymentQrCode");
   EXPECT_EQ(app.get(localOrdersProvider).getLocalRecentOrders().size(), 1) << "only the new order is kept";
   EXPECT_EQ(ordersPlaced("/api/pay/create"), 2) << "the abandoned attempt tries no other gateway";
+}
+
+TEST_F(CheckoutJourney, ThePromoCodeStaysWithTheConfirmationUntilItIsLeft) {
+  openPlans();
+  confirm("vip", "", "alipay_xm");
+  app.user().type("promoCode", "SPRING");
+  app.user().press("applyPromo");
+  const QString refused = serviceText("plPromoExpiredErr");
+  EXPECT_TRUE(app.user().comesToSee(refused));
+  app.user().press("pill_365");
+  app.user().press("method_usdt_bsc");
+  EXPECT_EQ(app.user().textOf("promoCode"), "SPRING");
+  EXPECT_TRUE(app.user().sees(refused));
+
+  app.user().press("checkoutBack");
+  confirm("vip", "", "alipay_xm");
+  EXPECT_EQ(app.user().textOf("promoCode"), "");
+  EXPECT_FALSE(app.user().sees(refused));
+}
+
+TEST_F(CheckoutJourney, APaymentIsReportedReturnedToOnceWhileTheCatalogueIsRefreshed) {
+  // The home screen's own fetch comes first, so that the one held is the sheet's refresh.
+  EXPECT_TRUE(eventually([&] {
+    return std::ranges::any_of(app.service->journal("/api/plans/"), [](const sandbox::Request& request) {
+      return request.query.contains("prefetch");
+    });
+  }));
+  await(app.get(plansProvider).getPlans());
+  const QString renamed = "SVIP 年付 · 新";
+  app.service->state()->plans.last()["name"] = renamed;
+  app.service->script({.path = "/api/plans/", .held = true, .times = 1});
+  openPlans();
+  confirm("vip", "", "alipay_xm");
+  app.user().press("proceedToPay");
+  app.user().waitFor("paymentQrCode");
+  returnToTheWindow();
+  EXPECT_TRUE(eventually([&] { return eventsOf("pay_returned") == 1; }));
+
+  app.service->release();
+  EXPECT_TRUE(
+      eventually([&] { return field(await(app.get(plansProvider).getPlans()).last(), "name") == renamed; }));
+  settleViews();
+  returnToTheWindow();
+  // One reported afterwards arrives after any that the return sends.
+  app.get(clientEventsProvider).reportClientEvent({"back_at_the_window"});
+  EXPECT_TRUE(eventually([&] { return eventsOf("back_at_the_window") == 1; }));
+  EXPECT_EQ(eventsOf("pay_returned"), 1);
+
+  app.user().press("changeMethod");
+  app.user().press("proceedToPay");
+  app.user().waitFor("paymentQrCode");
+  returnToTheWindow();
+  EXPECT_TRUE(eventually([&] { return eventsOf("pay_returned") == 2; }))
+      << "the stage shown anew reports again";
 }
 
 TEST_F(CheckoutJourney, ATrafficPackIsBoughtOnce) {

@@ -44,7 +44,7 @@ View labelled(const char* key, const QString& value) {
 View promoRow(const OrderSummary& summary, const State<QString>& code,
               const State<std::optional<QString>>& message) {
   const bool discountShown = summary.discountShown;
-  return column(row(textField(code, {.hint = live("plPromoHint")}).expand(),
+  return column(row(textField(code, {.hint = live("plPromoHint")}).expand().named("promoCode"),
                     outlinedButton(live("plApplyBtn"),
                                    [code, message, discountShown] {
                                      message.set(promoMessage(code.get(), discountShown));

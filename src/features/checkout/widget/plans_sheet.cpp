@@ -13,6 +13,7 @@
 #include "features/checkout/widget/payment_success.h"
 #include "features/checkout/widget/tier_comparison_sheet.h"
 #include "features/control_plane/data/client_events.h"
+#include "ui/router/page_stack.h"
 
 namespace vesk {
 namespace {
@@ -66,19 +67,34 @@ View stageHeader(const SharedCheckout& checkout) {
       .spacing(12);
 }
 
+enum class Body { loading, failed, none, selectPlan, confirmOrder, payment };
+
+Body bodyOf(const CheckoutNotifier& sheet) {
+  if (sheet.loading.get()) return Body::loading;
+  if (sheet.loadFailed.get() || sheet.plans.get().isEmpty()) return Body::failed;
+  if (sheet.stage.get() == CheckoutStage::selectPlan) return Body::selectPlan;
+  if (!sheet.selectedPlan.get()) return Body::none;
+  return sheet.stage.get() == CheckoutStage::confirmOrder ? Body::confirmOrder : Body::payment;
+}
+
+// A stage is built when it comes on screen and redraws itself, so that what it keeps (the promo code, the
+// payment's watch) lasts until the sheet shows something else.
 View body(Container& container, const SharedCheckout& checkout) {
   CheckoutNotifier& sheet = *checkout;
-  return dynamic([&container, checkout, &sheet]() -> View {
-    if (sheet.loading.get()) return center(spinner()).minHeight(240);
-    if (sheet.loadFailed.get() || sheet.plans.get().isEmpty()) {
-      return emptyState(icons::cloudOff, live("plansLoadFailed"), live("retry"),
-                        [&sheet] { sheet.loadPlans(); })
-          .minHeight(240);
+  const Observable<Body> shown = [&sheet] { return bodyOf(sheet); };
+  return rebuiltFor(shown, [&container, checkout, &sheet](Body now) -> View {
+    switch (now) {
+      case Body::loading: return center(spinner()).minHeight(240);
+      case Body::failed:
+        return emptyState(icons::cloudOff, live("plansLoadFailed"), live("retry"),
+                          [&sheet] { sheet.loadPlans(); })
+            .minHeight(240);
+      case Body::none: return {};
+      case Body::selectPlan: return selectPlanStage(container, checkout);
+      case Body::confirmOrder: return confirmOrderStage(checkout);
+      case Body::payment: return paymentStage(container, checkout);
     }
-    if (sheet.stage.get() == CheckoutStage::selectPlan) return selectPlanStage(container, checkout);
-    if (!sheet.selectedPlan.get()) return {};
-    if (sheet.stage.get() == CheckoutStage::confirmOrder) return confirmOrderStage(checkout);
-    return paymentStage(container, checkout);
+    return {};
   });
 }
 

@@ -71,21 +71,24 @@ View packageGrid(const QList<PlanPackageSpec>& specs, bool wide, bool threeColum
 }  // namespace
 
 View selectPlanStage(Container& container, const std::shared_ptr<CheckoutNotifier>& checkout) {
-  CheckoutNotifier& sheet = *checkout;
-  const bool discountActive = sheet.discountActive().get();
-  const QList<PlanPackageSpec> specs = buildPackageSpecs(sheet.plans.get(), sheet.userInfo.get(),
-                                                         discountActive, container.get(clockProvider).now());
-  const auto chooser = [&container, checkout, discountActive](const PlanPackageSpec& spec) -> Action {
-    return [&container, checkout, discountActive, spec] {
-      spawn(checkout.get(), [&container, checkout, discountActive, spec]() -> Task<void> {
-        const std::optional<Json> plan = co_await showCyclePickerSheet(container, discountActive, spec);
-        if (plan) co_await checkout->enterConfirmOrder(spec.tier, *plan);
-      });
+  // The packages are built again whenever the catalogue, the user or the discount changes.
+  const View cards = dynamic([&container, checkout] {
+    CheckoutNotifier& sheet = *checkout;
+    const bool discountActive = sheet.discountActive().get();
+    const QList<PlanPackageSpec> specs = buildPackageSpecs(
+        sheet.plans.get(), sheet.userInfo.get(), discountActive, container.get(clockProvider).now());
+    const auto chooser = [&container, checkout, discountActive](const PlanPackageSpec& spec) -> Action {
+      return [&container, checkout, discountActive, spec] {
+        spawn(checkout.get(), [&container, checkout, discountActive, spec]() -> Task<void> {
+          const std::optional<Json> plan = co_await showCyclePickerSheet(container, discountActive, spec);
+          if (plan) co_await checkout->enterConfirmOrder(spec.tier, *plan);
+        });
+      };
     };
-  };
-  const View cards = responsive(kWideFrom, [specs, chooser](bool wide) {
-    return responsive(kThreeColumnsFrom, [specs, chooser, wide](bool three) {
-      return packageGrid(specs, wide, three, chooser);
+    return responsive(kWideFrom, [specs, chooser](bool wide) {
+      return responsive(kThreeColumnsFrom, [specs, chooser, wide](bool three) {
+        return packageGrid(specs, wide, three, chooser);
+      });
     });
   });
   return column(cards, autoDeductionNoticeCard()).spacing(16);
