@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "base/files.h"
 #include "core/localization/auth_i18n.h"
 #include "core/recovery/independent_recovery.h"
@@ -46,6 +48,13 @@ TEST(CdnEdges, SparesAreReadFromPlainAndEncodedSubscriptions) {
   for (const QByteArray& form : {text, text.toBase64(QByteArray::OmitTrailingEquals).insert(20, '\n')}) {
     EXPECT_EQ(parseCdnSpareEdges(form), (QStringList{"10.0.0.7", "10.0.0.8"}));
   }
+}
+
+TEST(CdnEdges, TheSideFileIsReadWithItsRepeats) {
+  const QTemporaryDir folder;
+  const QString config = folder.filePath("profile.json");
+  replaceFile(folder.filePath("profile.cdn-edges"), " 10.0.0.8,x,10.0.0.7,10.0.0.8");
+  EXPECT_EQ(readCdnSpareEdges(config), (QStringList{"10.0.0.8", "10.0.0.7", "10.0.0.8"}));
 }
 
 TEST(IspLineFilter, HidesOtherOperatorsLinesWhereverTheyAreNamed) {

@@ -65,8 +65,13 @@ QList<std::pair<QString, QStringList>> dialAddresses(const QByteArray& config) {
 QStringList validAddresses(QStringList texts) {
   for (QString& text : texts) text = text.trimmed();
   texts.removeIf(std::not_fn(isIpv4));
-  texts.removeDuplicates();
   return texts;
+}
+
+QStringList distinctAddresses(const QStringList& texts) {
+  QStringList addresses = validAddresses(texts);
+  addresses.removeDuplicates();
+  return addresses;
 }
 
 QString decodedSubscription(const QString& text) {
@@ -99,7 +104,7 @@ std::optional<CdnEdgeDecision> decideCdnEdgeHeal(const UrlTestFailures& failures
       if (isSharedEdgeFailure(failure) && edgeIpOf(failure).value_or(edge) == edge) texts.append(failure);
     }
     if (texts.size() < tags.size() || tags.size() < (best ? best->n + 1 : kFewestOutbounds)) continue;
-    best = {edge, edgeFailureKind(texts), static_cast<int>(tags.size()), validAddresses(spares)};
+    best = {edge, edgeFailureKind(texts), static_cast<int>(tags.size()), distinctAddresses(spares)};
     best->spares.removeAll(edge);
   }
   return best;
@@ -131,7 +136,7 @@ QStringList parseCdnSpareEdges(const QString& subscription) {
   for (const QString& line : decodedSubscription(subscription).split('\n')) {
     if (line.trimmed().startsWith(kMarker)) words += line.trimmed().mid(kMarker.size()).split(separators);
   }
-  return validAddresses(words);
+  return distinctAddresses(words);
 }
 
 void persistCdnSpareEdges(const QString& configPath, const QString& subscription) {
