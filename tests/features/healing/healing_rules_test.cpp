@@ -65,6 +65,10 @@ TEST(IspLineFilter, HidesOtherOperatorsLinesWhereverTheyAreNamed) {
   EXPECT_EQ(QString(result->config).count("t&isp=t§hide§\""), 3);
   EXPECT_EQ(std::pair(result->hidden, result->kept), std::pair(1, 1));
   EXPECT_FALSE(IspLineFilter::rewrite(result->config, "mobile"));
+  const auto twins =
+      IspLineFilter::rewrite(R"({"outbounds":[{"tag":"t&isp=t"},{"tag":"t&isp=t"}]})", "mobile");
+  ASSERT_TRUE(twins);
+  EXPECT_EQ(twins->hidden, 2) << "each outbound is counted, also under a tag that another has";
 
   const DateTime now = DateTime::fromMilliseconds(1'801'000);
   EXPECT_EQ(NetIsp::parseCache("unicom|1000", now), "unicom");

@@ -119,12 +119,18 @@ std::optional<IspLineFilter::Rewritten> IspLineFilter::rewrite(const QByteArray&
 
 std::optional<IspLineFilter::Rewritten> IspLineFilter::hide(Json document, const QString& isp) {
   QSet<QString> hidden;
+  int hiddenCount = 0;  // Of outbounds: two that share a tag are both hidden.
   int kept = 0;
   for (const Json& outbound : document["outbounds"]) {
     const QString tag = looseField<QString>(outbound, "tag").value_or("");
     const auto operators = entryIspsFromTag(tag);
     if (!operators || tag.contains(kHiddenMark)) continue;
-    operators->contains(isp) ? void(++kept) : void(hidden.insert(tag));
+    if (operators->contains(isp)) {
+      ++kept;
+    } else {
+      hidden.insert(tag);
+      ++hiddenCount;
+    }
   }
   if (hidden.isEmpty()) return std::nullopt;
 
@@ -137,7 +143,7 @@ std::optional<IspLineFilter::Rewritten> IspLineFilter::hide(Json document, const
     }
     if (field(outbound, "outbounds").is_array()) std::ranges::for_each(outbound["outbounds"], mark);
   }
-  return Rewritten{encodeJson(document), static_cast<int>(hidden.size()), kept};
+  return Rewritten{encodeJson(document), hiddenCount, kept};
 }
 
 }  // namespace vesk
