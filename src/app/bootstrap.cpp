@@ -16,13 +16,13 @@
 #include "core/localization/locale_preferences.h"
 #include "core/preferences/general_preferences.h"
 #include "core/preferences/preferences_migration.h"
+#include "core/utils/region_detector.h"
 #include "features/auto_start/notifier/auto_start_notifier.h"
 #include "features/control_plane/data/subscription_hosts.h"
 #include "features/log/log_repository.h"
 #include "features/nodes/notifier/node_choice.h"
 #include "features/profile/data/profile_repository.h"
 #include "features/profile/notifier/active_profile.h"
-#include "features/settings/notifier/option_reset.h"
 #include "features/system_tray/notifier/system_tray_notifier.h"
 #include "features/window/notifier/window_notifier.h"
 #include "kestrincore/kestrin_core_service.h"
@@ -85,6 +85,20 @@ Task<void> openRepositories(Container& container) {
   const auto translations =
       initStep(container, "translations", creating(container, localePreferencesProvider));
   co_await whenAll(logs, profiles, translations);
+}
+
+// Only while the region is still the default and has not been guessed before.
+Task<void> detectRegionOnce(Container& container) {
+  auto& detected = container.get(Preferences::regionAutoDetected);
+  auto& region = container.get(ConfigOptions::region);
+  if (!detected.get() && region.get() == Region::other) {
+    const Region found = regionFromCountryCode(container.get(regionDetectorProvider).detect());
+    if (found != Region::other) {
+      co_await whenAll(region.update(found), container.get(ConfigOptions::directDnsAddress).reset());
+      loggy.info("region auto-detected → ", found);
+    }
+  }
+  co_await detected.update(true);
 }
 
 Task<void> initCore(Container& container) {

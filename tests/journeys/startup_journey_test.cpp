@@ -64,6 +64,8 @@ TEST_F(StartupJourney, AFirstStartDetectsTheRegionAndSetsTheCoreUp) {
   EXPECT_FALSE(client->preferences().containsKey("direct-dns-address"));
   EXPECT_TRUE(QFile::exists(client->path("box.log")));
   EXPECT_TRUE(core.sees("CoreInfoListener"));
+  const QString log = logAfterExit();
+  EXPECT_TRUE(log.contains("[I] bootstrap: region auto-detected → ir\n")) << log;
 }
 
 TEST_F(StartupJourney, OldDataComesOutMigrated) {

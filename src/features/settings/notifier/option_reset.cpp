@@ -26,19 +26,6 @@ Region guessedRegion(Container& container) {
 
 }  // namespace
 
-Task<void> detectRegionOnce(Container& container) {
-  auto& detected = container.get(Preferences::regionAutoDetected);
-  auto& region = container.get(ConfigOptions::region);
-  if (!detected.get() && region.get() == Region::other) {
-    const Region found = guessedRegion(container);
-    if (found != Region::other) {
-      co_await whenAll(region.update(found), container.get(ConfigOptions::directDnsAddress).reset());
-      loggy.info("region auto-detected → ", found);
-    }
-  }
-  co_await detected.update(true);
-}
-
 Task<void> resetAllOptions(Container& container) {
   using namespace ConfigOptions;
   QList<Task<void>> resets;
