@@ -68,6 +68,7 @@ Task<void> openWindow(Container& container) {
   WindowNotifier& window = container.get(windowNotifierProvider);
   co_await initStep(container, "window controller", [&] { return window.build(); });
   loggy.debug("silent start [", container.get(Preferences::silentStart).get() ? "Enabled" : "Disabled", "]");
+  if (window.startsHidden()) loggy.debug("silent start, remain hidden accessible via tray");
   co_await window.showOnStart();
   co_await initStep(container, "auto start service",
                     [&] { return container.get(autoStartNotifierProvider).build(); });

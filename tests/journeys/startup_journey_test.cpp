@@ -91,10 +91,11 @@ TEST_F(StartupJourney, ASilentStartSaysSoAndThenStaysHidden) {
 
   EXPECT_FALSE(host->window.get().visible || host->forceShowArmed);
   const QString log = logAfterExit();
-  const qsizetype said = log.indexOf("silent start [Enabled]");
+  const qsizetype said = log.indexOf("bootstrap: silent start [Enabled]");
   ASSERT_GE(said, 0) << log;
-  EXPECT_GT(log.indexOf("silent start, remain hidden accessible via tray"), said) << log;
-  EXPECT_EQ(log.count("remain hidden"), 1) << log;
+  // The start-up says so, and so does the window as it stays hidden.
+  EXPECT_GT(log.indexOf("bootstrap: silent start, remain hidden accessible via tray"), said) << log;
+  EXPECT_GT(log.indexOf("WindowNotifier: silent start, remain hidden accessible via tray"), said) << log;
   EXPECT_FALSE(log.contains("showing app window on start")) << log;
 }
 
