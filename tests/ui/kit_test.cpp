@@ -1,4 +1,6 @@
+#include "support/animation_clock.h"
 #include "support/kit_window.h"
+#include "ui/router/page_stack.h"
 #include "ui/theme/theme_preferences.h"
 
 namespace vesk {
@@ -267,6 +269,55 @@ TEST(KitAnimation, ALoopRestsWhileUnseenAndASheetLeavesAfterItsFade) {
   EXPECT_TRUE(eventually([&] { return content.isNull(); }));
   EXPECT_EQ(phase.get(), resting);
   AppTheme::setMotion(false);
+}
+
+TEST(KitAnimation, APageComesAndGoesAtAnEvenPaceFromTheSideWhereReadingStarts) {
+  const struct {
+    AppLocale locale;
+    TransitionType transition;
+    int halfwayX;
+    double halfwayOpacity;
+  } cases[] = {{AppLocale::en, TransitionType::slide, 300, 1},
+               {AppLocale::ar, TransitionType::slide, -300, 1},
+               {AppLocale::en, TransitionType::fade, 0, 0.5}};
+  for (const auto& [locale, transition, halfwayX, halfwayOpacity] : cases) {
+    SCOPED_TRACE(qPrintable(toText(locale) + ' ' + toText(transition)));
+    const State<RouteStack> routes(RouteStack{{.name = "root", .path = "/root"}});
+    QPointer<QWidget> child;
+    KitWindow window(pageStack(routes, [&](const RouteMatch& route) {
+      const View page = text(route.name);
+      if (route.name == "child") child = page;
+      return page;
+    }));
+    setTranslations(locale);
+    std::optional<AnimationClock> animations(std::in_place);
+    routes.set({{.name = "root", .path = "/root"},
+                {.name = "child", .path = "/root/child", .transition = transition}});
+    settleViews();
+    const auto x = [&] { return child->mapTo(window.root.get(), QPoint()).x(); };
+    const auto opacity = [&] { return View(child).element()->inheritedOpacity(); };
+
+    animations->pass(75ms);
+    settleViews();
+    EXPECT_EQ(x(), halfwayX);
+    EXPECT_DOUBLE_EQ(opacity(), halfwayOpacity);
+    animations->pass(75ms);
+    settleViews();
+    EXPECT_EQ(x(), 0);
+    EXPECT_EQ(opacity(), 1);
+
+    animations.emplace();  // Once its animations have ended, a clock moves no new one.
+    routes.set({{.name = "root", .path = "/root"}});
+    settleViews();
+    animations->pass(50ms);
+    settleViews();
+    EXPECT_EQ(x(), halfwayX) << "on its way out";
+    EXPECT_DOUBLE_EQ(opacity(), halfwayOpacity);
+    animations->pass(50ms);
+    settleViews();
+    EXPECT_TRUE(child.isNull());
+  }
+  setTranslations(AppLocale::en);
 }
 
 TEST(KitTheme, AnUnknownModeIsLightAndBlackOnlyBlackensThePage) {

@@ -10,8 +10,9 @@ class RoutePage : public Element {
 public:
   RoutePage(RouteMatch match, bool animates) : route(std::move(match)), m_entered(animates ? 0 : 1) {
     decoration.fill = colors::background;
-    const Observable<double> in = animated(this, m_entered, 150ms);
-    const Observable<double> out = animated(this, m_staying, 100ms);
+    // Without easing: a page's place and opacity follow its time evenly, in and out.
+    const Observable<double> in = animated(this, m_entered, 150ms, QEasingCurve::Linear);
+    const Observable<double> out = animated(this, m_staying, 100ms, QEasingCurve::Linear);
     shown = [in, out] { return in.get() * out.get(); };
   }
 

@@ -50,10 +50,11 @@ private:
 
 }  // namespace
 
-Observable<double> animated(QWidget* widget, Observable<double> target, Duration duration) {
+Observable<double> animated(QWidget* widget, Observable<double> target, Duration duration,
+                            QEasingCurve::Type curve) {
   const State<double> value(untracked([&] { return target.get(); }));
   auto* animation = drive(value, new QVariantAnimation(widget), duration);
-  animation->setEasingCurve(QEasingCurve::OutCubic);
+  animation->setEasingCurve(curve);
   target.listen(widget, [=](double goal) {
     animation->stop();
     if (!AppTheme::hasMotion() || !widget->isVisible()) return value.set(goal);
