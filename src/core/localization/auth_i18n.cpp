@@ -86,8 +86,7 @@ Observable<QString> AuthI18n::langNotifier() {
 }
 
 void AuthI18n::setLocale(const QString& code) {
-  const QStringList withoutServiceTexts{"es", "fr", "id", "ptBr", "tr"};
-  const QString lang = withoutServiceTexts.contains(code) ? "en" : normalizeLang(code);
+  const QString lang = normalizeLang(code);
   activeLang().set(lang);
   if (untracked([] { return serverOverrides().get().lang; }) != lang) serverOverrides().set({});
 }

@@ -27,7 +27,8 @@ public:
   static QString currentLang();
   static Observable<QString> langNotifier();
 
-  // Takes a language code or the name of an `AppLocale`. A locale without service texts selects English.
+  // Takes a language code or the name of an `AppLocale`. A locale without service texts selects Chinese,
+  // the table's first language.
   static void setLocale(const QString& code);
 
   // The texts of the current language with the overrides laid over them.
