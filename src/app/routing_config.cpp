@@ -44,10 +44,13 @@ constexpr RouteRow kRoutes[] = {
 
 RoutingConfigNotifier::RoutingConfigNotifier(Container& container)
     : m_container(container), m_router(container.get(routerProvider)) {
-  const Observable<bool> mobile = container.get(activeBreakpointNotifierProvider).isMobile();
+  const Observable<std::optional<bool>> mobile =
+      container.get(activeBreakpointNotifierProvider).value().map([](const auto& value) {
+        return value ? std::optional(*value == Breakpoints::mobile) : std::nullopt;
+      });
   m_router.go(QUrl("/home"));
   setTable(mobile.get());
-  mobile.listen(this, [this](bool now) { setTable(now); });
+  mobile.listen(this, [this](std::optional<bool> now) { setTable(now); });
 
   container.get(Preferences::introCompleted).value().listen(this, [this] { refreshSoon(); });
   container.get(myAppLinksProvider).profileLinks.listen(this, [this](const QString& link) {
@@ -65,11 +68,14 @@ void RoutingConfigNotifier::refreshSoon() {
   });
 }
 
-void RoutingConfigNotifier::setTable(bool mobile) {
+void RoutingConfigNotifier::setTable(std::optional<bool> mobile) {
+  // Until the width class is known: an empty home page, and no redirect, which would take a link too soon.
+  if (!mobile) return m_router.setTable({.routes = {{.path = "/home"}}});
+
   const Navigation& navigation = m_container.get(navigationProvider);
   RouteTable table{.redirect = [this](const QUrl& location) { return redirect(location); }};
   for (const RouteRow& row : kRoutes) {
-    if (row.widths == (mobile ? Widths::notMobile : Widths::mobile)) continue;
+    if (row.widths == (*mobile ? Widths::notMobile : Widths::mobile)) continue;
     const bool reachable =
         navigation.has(row.page) && (!row.parent || row.parent == Page::home || navigation.has(*row.parent));
     if (!reachable && row.page != Page::home) continue;

@@ -11,8 +11,8 @@ public:
   explicit RoutingConfigNotifier(Container& container);
 
 private:
-  void setTable(bool mobile);
-  void refreshSoon();  // Runs the redirect again after this job.
+  void setTable(std::optional<bool> mobile);  // None while the width class is not known.
+  void refreshSoon();                         // Runs the redirect again after this job.
   std::optional<QUrl> redirect(const QUrl& location);
   std::optional<QString> takeLink(const QUrl& location);
 

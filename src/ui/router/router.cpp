@@ -81,7 +81,8 @@ const Route* Router::find(const QString& name) const {
 
 QList<const Route*> Router::lineage(const Route& route) const {
   QList<const Route*> routes;
-  for (const Route* next = &route; next; next = find(next->parent)) routes.prepend(next);
+  for (const Route* next = &route; next; next = next->parent.isEmpty() ? nullptr : find(next->parent))
+    routes.prepend(next);
   return routes;
 }
 
