@@ -82,7 +82,7 @@ Task<void> showAnnouncementSheet(Container& container, QList<Json> announcements
         .padding(20, 16, 20, 24)
         .named("announcement_sheet");
   };
-  co_await container.get(overlaysProvider).showSheet(build);
+  co_await container.get(overlaysProvider).showSheet(build, {.radius = 20});
 }
 
 }  // namespace vesk

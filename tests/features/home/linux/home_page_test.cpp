@@ -35,6 +35,10 @@ TEST(HomePage, ALongAnnouncementListScrollsInAnAreaOfAtMost62PercentOfTheWindow)
   EXPECT_LE(list, 0.62 * 700);
   EXPECT_GE(list, 0.62 * 700 - 1) << "the list itself gets the whole share";
   EXPECT_GT(app.user().waitFor("announcement_sheet").height(), list + 40) << "beside the header and paddings";
+  const auto* panel = dynamic_cast<Element*>(app.user().waitFor("announcement_sheet").parentWidget());
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(std::pair(panel->decoration.topRadius, panel->decoration.bottomRadius), std::pair(20.0, 0.0))
+      << "its top corners only";
 }
 
 }  // namespace
