@@ -6,8 +6,14 @@
 
 namespace vesk {
 
-PaymentStatusPoll::PaymentStatusPoll(Container& container, CheckoutNotifier& sheet)
-    : Owner(&sheet), m_container(container), m_sheet(sheet), m_timer(this, container.get(clockProvider)) {
+PaymentStatusPoll::PaymentStatusPoll(Container& container, CheckoutNotifier& sheet, OrderStatusCheck check)
+    : Owner(&sheet),
+      m_container(container),
+      m_sheet(sheet),
+      m_check(check ? std::move(check)
+                    : [&orders = container.get(ordersProvider)](
+                          QString orderNo) { return orders.checkOrderStatus(std::move(orderNo)); }),
+      m_timer(this, container.get(clockProvider)) {
   const Observable<std::tuple<QString, bool, std::optional<QString>>> inputs = [&sheet] {
     return std::tuple(sheet.orderNo.get(), sheet.creating.get(), sheet.payError.get());
   };
@@ -23,6 +29,7 @@ PaymentStatusPoll::PaymentStatusPoll(Container& container, CheckoutNotifier& she
 }
 
 void PaymentStatusPoll::restart() {
+  ++m_run;
   m_timer.stop();
   if (m_sheet.orderNo.get().isEmpty() || m_sheet.creating.get() || m_sheet.payError.get()) return;
   m_ticks = 0;
@@ -33,10 +40,11 @@ void PaymentStatusPoll::restart() {
 Task<void> PaymentStatusPoll::tick() {
   if (m_confirmedPaid.get() || m_inFlight) co_return;
   if (++m_ticks > kMaxChecks) co_return m_timer.stop();
+  const int run = m_run;
   m_inFlight = true;
-  const auto status =
-      co_await settled(m_container.get(ordersProvider).checkOrderStatus(m_sheet.orderNo.get()));
-  m_inFlight = false;
+  const auto status = co_await settled(m_check(m_sheet.orderNo.get()));
+  // A check of an earlier run that answers late leaves the wait of the present one as it is.
+  if (run == m_run) m_inFlight = false;
   if (status && *status == "paid") confirm();
 }
 
@@ -52,7 +60,7 @@ Task<void> PaymentStatusPoll::checkOnReturn() {
                             planId,
                             m_sheet.sessionId()});
   }
-  const auto status = co_await settled(m_container.get(ordersProvider).checkOrderStatus(orderNo));
+  const auto status = co_await settled(m_check(orderNo));
   if (status && *status == "paid") confirm();
 }
 

@@ -7,9 +7,12 @@
 
 namespace vesk {
 
+// The service's answer on an order, none when there is none; tests answer themselves.
+using OrderStatusCheck = std::function<Task<std::optional<QString>>(QString orderNo)>;
+
 class PaymentStatusPoll : public Owner {
 public:
-  PaymentStatusPoll(Container& container, CheckoutNotifier& sheet);
+  PaymentStatusPoll(Container& container, CheckoutNotifier& sheet, OrderStatusCheck check = {});
 
   Observable<bool> confirmedPaid() const { return m_confirmedPaid; }
 
@@ -24,9 +27,12 @@ private:
 
   Container& m_container;
   CheckoutNotifier& m_sheet;
+  OrderStatusCheck m_check;
   Timer m_timer;
   State<bool> m_confirmedPaid;
   bool m_returnReported = false;
+  // Each start of the poll is a run of its own, with its own count and its own check under way.
+  int m_run = 0;
   bool m_inFlight = false;
   int m_ticks = 0;
 };

@@ -4,6 +4,8 @@
 #include "features/checkout/data/payment_events.h"
 #include "features/checkout/data/pending_order_watcher.h"
 #include "features/checkout/notifier/checkout_notifier.h"
+#include "features/checkout/notifier/payment_status_poll.h"
+#include "support/fake_host.h"
 #include "support/linux/service_fixture.h"
 
 namespace vesk {
@@ -101,6 +103,32 @@ TEST_F(CheckoutTest, ALateAnswerAfterBackOrCancelChangesNothing) {
   EXPECT_EQ(gatewaysAsked().size(), 2) << "no second gateway for an abandoned attempt";
   EXPECT_TRUE(get(localOrdersProvider).getLocalRecentOrders().isEmpty());
   EXPECT_EQ(remembered(), std::nullopt);
+}
+
+TEST_F(CheckoutTest, ThePaymentStagesPollKeepsOneCheckOfItsOwnRunUnderWay) {
+  client->override(hostProvider, std::make_shared<FakeHost>());
+  const auto sheet = openSheet("alipay_xm");
+  ASSERT_TRUE(waitForNetwork()) << "the catalogue's refresh is in";
+  sheet->orderNo.set("A");
+  QStringList asked;
+  QList<Completer<std::optional<QString>>> answers;
+  const PaymentStatusPoll poll(*client, *sheet, [&](QString orderNo) {
+    asked.append(orderNo);
+    return answers.emplaceBack().task();
+  });
+  client->clock.advance(3s);
+  sheet->orderNo.set("B");  // A new run, while the check of A is under way.
+  client->clock.advance(3s);
+  ASSERT_EQ(asked, QStringList({"A", "B"}));
+
+  answers[0].complete("pending");
+  settle();
+  client->clock.advance(3s);
+  EXPECT_EQ(asked.size(), 2) << "the check of B is still under way";
+  answers[1].complete("pending");
+  settle();
+  client->clock.advance(3s);
+  EXPECT_EQ(asked, QStringList({"A", "B", "B"}));
 }
 
 TEST_F(CheckoutTest, TheWatcherNoticesAnOrderPaidAfterTheSheetClosed) {
