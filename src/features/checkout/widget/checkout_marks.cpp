@@ -95,19 +95,26 @@ View dashedDivider() {
       .ignorePointer();
 }
 
-// One dot lit after the other, 420 ms each, while it can be seen.
+// One dot lit after the other, 420 ms each, while it can be seen; each dot takes its new colour over 260 ms.
 View animatedThreeDots(double dotSize) {
   const State<int> litDot;
-  const View dots = canvas([litDot, dotSize](QPainter& painter, const QRectF& area) {
+  const auto lit = std::make_shared<std::array<Observable<double>, 3>>();
+  const View dots = canvas([lit, dotSize](QPainter& painter, const QRectF& area) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
+    const bool rightToLeft = painter.layoutDirection() == Qt::RightToLeft;
     for (int dot = 0; dot < 3; ++dot) {
-      painter.setBrush((dot == litDot.get() ? accent : colors::onSurfaceVariant.opacity(0.35)).resolve());
-      painter.drawEllipse(QRectF(area.left() + dot * (dotSize + 4), area.top(), dotSize, dotSize));
+      painter.setBrush(colors::onSurfaceVariant.opacity(0.35).mixed(accent, (*lit)[dot].get()).resolve());
+      const int place = rightToLeft ? 2 - dot : dot;
+      painter.drawEllipse(QRectF(area.left() + place * (dotSize + 4), area.top(), dotSize, dotSize));
     }
   });
-  dots.element()->bind(looping(dots, 1260ms),
-                       [litDot](double phase) { litDot.set(std::min(2, static_cast<int>(phase * 3))); });
+  for (int dot = 0; dot < 3; ++dot)
+    (*lit)[dot] = animated(dots, litDot.map([dot](int now) { return now == dot ? 1.0 : 0.0; }), 260ms);
+  // The first dot is lit until the loop has begun.
+  looping(dots, 1260ms).listen(dots.element(), [litDot](double phase) {
+    litDot.set(std::min(2, static_cast<int>(phase * 3)));
+  });
   const int side = qCeil(dotSize);
   return dots.size(3 * side + 8, side).ignorePointer();
 }
