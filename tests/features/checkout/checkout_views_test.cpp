@@ -52,5 +52,30 @@ TEST(CheckoutViews, TheWaitingDotsLightUpInTurnFromWhereTheLineStarts) {
   EXPECT_EQ(litFromTheLeft(), (std::array{1.0, 0.0, 0.0})) << "the last dot is at the left in Persian";
 }
 
+TEST(CheckoutViews, ABrandLogoIsItsChannelsTileWithASoftShadowAndTheBadgeOfItsChain) {
+  struct Case {
+    const char* methodId;
+    QRgb tile;
+    QRgb badge;  // Where it sits, the tile itself for a method without a chain.
+  };
+  const Case cases[] = {{"usdt_bsc", 0xFF26A17B, 0xFFF0B90B},
+                        {"usdc_base", 0xFF2775CA, 0xFF0052FF},
+                        {"alipay_xm", 0xFF1677FF, 0xFF1677FF},
+                        {"wechat_jlb", 0xFF07C160, 0xFF07C160}};
+  constexpr int kSide = 60;  // Its badge is then 15 across.
+  constexpr int kWindow = 160;
+  for (const Case& each : cases) {
+    const KitWindow window(center(checkout::payChannelBrandLogo(each.methodId, kSide)), {kWindow, kWindow});
+    settleViews();
+    const QImage shot = window.root->grab().toImage();
+    constexpr int kTile = (kWindow - kSide) / 2;  // Where the logo's place starts.
+    const auto seen = [&](double x, double y) { return shot.pixel(kTile + qRound(x), kTile + qRound(y)); };
+    EXPECT_EQ(seen(kSide / 2, kSide * 0.12), each.tile) << each.methodId;
+    EXPECT_EQ(seen(kSide + 2 - 7.5 - 5, kSide + 2 - 7.5), each.badge)
+        << each.methodId << ", beside its letter";
+    EXPECT_NE(seen(kSide / 2, kSide + 3), shot.pixel(0, 0)) << each.methodId << ": the shadow is blurred";
+  }
+}
+
 }  // namespace
 }  // namespace vesk

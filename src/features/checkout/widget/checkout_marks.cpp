@@ -5,6 +5,9 @@
 namespace vesk::checkout {
 namespace {
 
+// What the tile's shadow and its network badge take beyond the logo's place, on every side alike.
+constexpr int kOverhang = 6;
+
 QColor channelColor(const QString& methodId) {
   if (methodId.startsWith("alipay")) return QColor::fromRgba(0xFF1677FF);
   if (methodId.startsWith("wechat")) return QColor::fromRgba(0xFF07C160);
@@ -25,11 +28,11 @@ void paintLogo(QPainter& painter, const QString& methodId, const QRectF& tile) {
   const QColor fill = channelColor(methodId);
   painter.setRenderHint(QPainter::Antialiasing);
   const double side = tile.width();
-  QColor shadow = fill;
-  shadow.setAlphaF(0.24);
+  Decoration look;
+  look.topRadius = look.bottomRadius = side * 0.26;
+  look.shadow = Shadow{Color(fill.rgba()).opacity(0.24), 4, 0};
+  look.paintShadow(painter, tile.translated(0, 1.5));
   painter.setPen(Qt::NoPen);
-  painter.setBrush(shadow);
-  painter.drawRoundedRect(tile.translated(0, 1.5), side * 0.26, side * 0.26);
   painter.setBrush(fill);
   painter.drawRoundedRect(tile, side * 0.26, side * 0.26);
 
@@ -56,10 +59,11 @@ void paintLogo(QPainter& painter, const QString& methodId, const QRectF& tile) {
 
 View payChannelBrandLogo(const QString& methodId, int size) {
   return canvas([methodId, size](QPainter& painter, const QRectF& area) {
-           paintLogo(painter, methodId, QRectF(area.topLeft(), QSizeF(size, size)));
+           paintLogo(painter, methodId,
+                     QRectF(area.topLeft() + QPointF(kOverhang, kOverhang), QSizeF(size, size)));
          })
-      .size(size + 2)
-      .margin(0, 0, -2, -2)
+      .size(size + 2 * kOverhang)
+      .margin(-kOverhang, -kOverhang, -kOverhang, -kOverhang)
       .ignorePointer();
 }
 

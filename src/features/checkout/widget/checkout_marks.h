@@ -14,7 +14,7 @@ inline constexpr Color confirmed{0xFF1E9E5A};
 inline constexpr Color exactAmber{0xFF9A5B00, 0xFFFFCC66};  // Darker on a light page, to stay legible.
 inline constexpr Color qrInk{0xFF1A1B21};
 
-// `size` pixels square; a network badge may overhang it by 2.
+// `size` pixels square; the tile's shadow and a network badge overhang it.
 View payChannelBrandLogo(const QString& methodId, int size);
 void paintWechatPayLogo(QPainter& painter, const QRectF& area);
 
