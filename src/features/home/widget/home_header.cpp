@@ -25,6 +25,22 @@ View chipBox(View content, Observable<Color> fill) {
   return content.padding(10, 4).round().background(std::move(fill)).hug();
 }
 
+// The words in the colours of the tier, from left to right, on a faint wash of the same colours.
+View svipChip() {
+  const QString words = "Vesk SVIP";
+  const auto across = [](double strength) {
+    return Gradient{
+        {Color(0xFF9C27B0).opacity(strength), Color(0xFFD4A017).opacity(strength)}, {0, 0.5}, {1, 0.5}};
+  };
+  // The label beneath, which nobody sees, keeps the words' place and name.
+  const View painted = canvas([words, ink = across(1)](QPainter& painter, const QRectF& area) {
+    painter.setPen(QPen(ink.brush(area), 1));
+    painter.drawText(area, Qt::AlignCenter, words);
+  });
+  return chipBox(stack(text(words).color(colors::transparent), painted).font(12, 800), Color())
+      .gradient(across(0.12));
+}
+
 View statusChip(Container& container, const std::shared_ptr<HomeData>& data) {
   const Clock& clock = container.get(clockProvider);
   const auto kind = [data, &clock] {
@@ -52,9 +68,7 @@ View statusChip(Container& container, const std::shared_ptr<HomeData>& data) {
                               Color(0xFFFFF3E0))
                    .border(Color(0xFFFFCC80))
                    .onTap(plansSheet(container, "home_expiry_badge"));
-             case StatusChip::svip:
-               return chipBox(text("Vesk SVIP").font(12, 800).color(colors::white), Color())
-                   .gradient(Gradient{{Color(0xFF9C27B0), Color(0xFFD4A017)}, {0, 0.5}, {1, 0.5}});
+             case StatusChip::svip: return svipChip();
              case StatusChip::vip:
                return chipBox(text("Vesk VIP").font(12, 700).color(Color(0xFFD4A017)), Color(0xFFFFF8E1));
              case StatusChip::productName:

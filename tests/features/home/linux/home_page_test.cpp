@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "features/home/widget/announcements.h"
+#include "sandbox/service/demo_data.h"
+#include "sandbox/service/service.h"
 #include "support/whole_client.h"
 
 namespace vesk {
@@ -20,6 +22,24 @@ TEST(HomePage, TheNarrowContentIsCappedByTheWindowsShorterSide) {
     EXPECT_EQ(app.user().waitFor("home_content").width(), each.content) << each.window.height();
     EXPECT_EQ(app.user().waitFor("home_main_card").width(), each.content - 32) << each.window.height();
   }
+}
+
+TEST(HomePage, TheSvipChipPaintsItsWordsInTheTiersColoursOnAFaintWash) {
+  const WholeClient app({.prepareService = [](TestService& service) {
+    sandbox::Account& demo = *service->state()->accounts.withEmail(sandbox::kDemoEmail);
+    demo.tier = "svip";
+    demo.expiresAt = QDateTime::currentDateTimeUtc().addDays(30);
+  }});
+  ASSERT_TRUE(app.user().comesToSee("Vesk SVIP"));
+  settleViews();
+  const QImage chip = app.user().waitFor("home_status_chip").grab().toImage();
+  EXPECT_GT(chip.pixelColor(4, chip.height() / 2).lightness(), 200) << "the wash, in the light theme";
+  int inked = 0;
+  for (int x = 0; x < chip.width(); ++x) {
+    const QColor seen = chip.pixelColor(x, chip.height() / 2);
+    inked += seen.hsvSaturation() > 120 && seen.value() > 120;
+  }
+  EXPECT_GT(inked, 3) << "the words";
 }
 
 TEST(HomePage, ALongAnnouncementListScrollsInAnAreaOfAtMost62PercentOfTheWindow) {
