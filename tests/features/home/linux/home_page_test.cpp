@@ -1,10 +1,14 @@
-// The home page's frame and its announcements sheet, in the real client's window.
+// The home page's frame, its switches and chips, and its announcements sheet, in the real client's window.
 
 #include <gtest/gtest.h>
 
 #include "features/home/widget/announcements.h"
+#include "features/home/widget/service_mode_switch.h"
+#include "kestrincore/options/config_options.h"
 #include "sandbox/service/demo_data.h"
 #include "sandbox/service/service.h"
+#include "support/animation_clock.h"
+#include "support/kit_window.h"
 #include "support/whole_client.h"
 
 namespace vesk {
@@ -22,6 +26,22 @@ TEST(HomePage, TheNarrowContentIsCappedByTheWindowsShorterSide) {
     EXPECT_EQ(app.user().waitFor("home_content").width(), each.content) << each.window.height();
     EXPECT_EQ(app.user().waitFor("home_main_card").width(), each.content - 32) << each.window.height();
   }
+}
+
+TEST(HomePage, TheServiceModeSwitchGrowsSmallerAsAWholeRatherThanBreakAWord) {
+  AuthI18n::setLocale("en");
+  TestContainer container;
+  const auto heightIn = [&](int room) {
+    const View shown = desktopServiceModeSwitch(container);
+    const View place = column(shown).width(room);
+    const KitWindow window(place, {400, 100});
+    const QWidget& chip = window.user.waitFor("desktop_mode_system_proxy");
+    EXPECT_LE(chip.mapTo(place, QPoint(0, 0)).x(), 3) << room << ": at the start";
+    EXPECT_LE(chip.parentWidget()->width(), room);
+    return chip.height();
+  };
+  const int whole = heightIn(400);
+  EXPECT_LE(heightIn(180), whole) << "each label on one line";
 }
 
 TEST(HomePage, TheSvipChipPaintsItsWordsInTheTiersColoursOnAFaintWash) {
