@@ -43,17 +43,16 @@ View modeSwitch(PreferencesNotifier<ServiceMode>& option, const QStringList& lab
             .spacing(scale.of(4))
             .padding(scale.of(10), scale.of(5))
             .round()
-            .color([active] { return active.get() ? colors::white : colors::onSurfaceVariant; })
-            .shadow([active] {
-              return active.get() ? Shadow{kAccent.opacity(0.35), 10, 2} : Shadow{Color(), 0, 0};
-            })
             .named(key)
             .checkedWhile(active, QAccessible::RadioButton)
             .onTap([&option, mode] {
               if (option.get() != mode) option.update(mode);
             });
+    // The fill, its glow and the ink move together from one look to the other.
     const Observable<double> on = animated(chip, active.map([](bool now) { return now ? 1.0 : 0.0; }), 160ms);
-    return chip.background([on] { return kAccent.opacity(on.get()); });
+    return chip.background([on] { return kAccent.opacity(on.get()); })
+        .shadow([on] { return Shadow{kAccent.opacity(0.35 * on.get()), 10, 2}; })
+        .color([on] { return colors::onSurfaceVariant.mixed(colors::white, on.get()); });
   };
   return row(modeChip(ServiceMode::systemProxy, icons::public_, labels[0], "desktop_mode_system_proxy"),
              modeChip(ServiceMode::tun, icons::vpnLock, labels[1], "desktop_mode_secondary"))

@@ -44,6 +44,36 @@ TEST(HomePage, TheServiceModeSwitchGrowsSmallerAsAWholeRatherThanBreakAWord) {
   EXPECT_LE(heightIn(180), whole) << "each label on one line";
 }
 
+TEST(HomePage, TheServiceModeSwitchMovesBetweenItsLooksOver160Ms) {
+  AuthI18n::setLocale("en");
+  TestContainer container;
+  auto& mode = container.get(ConfigOptions::serviceMode);
+  await(mode.update(ServiceMode::systemProxy));
+  AnimationClock animations;
+  const KitWindow window(desktopServiceModeSwitch(container), {400, 100});
+  const auto ink = [&] {
+    settleViews();
+    const auto* label = dynamic_cast<Element*>(&window.user.waitFor("System Proxy"));
+    return label->inheritedStyle().foreground().resolve();
+  };
+  const auto frames = [&animations](Duration span) {
+    for (Duration passed{}; passed < span; passed += 10ms) {
+      animations.pass(10ms);
+      settle();
+    }
+  };
+  const QColor active = ink();
+  await(mode.update(ServiceMode::tun));
+  frames(20ms);
+  const QColor leaving = ink();
+  frames(180ms);
+  const QColor inactive = ink();
+  EXPECT_NE(leaving, active) << "on its way";
+  EXPECT_NE(leaving, inactive);
+  frames(100ms);
+  EXPECT_EQ(ink(), inactive) << "where it stays";
+}
+
 TEST(HomePage, TheSvipChipPaintsItsWordsInTheTiersColoursOnAFaintWash) {
   const WholeClient app({.prepareService = [](TestService& service) {
     sandbox::Account& demo = *service->state()->accounts.withEmail(sandbox::kDemoEmail);
