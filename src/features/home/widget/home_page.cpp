@@ -19,6 +19,7 @@
 #include "features/shell/notifier/window_size.h"
 #include "features/shell/widget/first_paint_mark.h"
 #include "ui/kit.h"
+#include "ui/router/page_stack.h"
 
 namespace vesk {
 namespace {
@@ -100,14 +101,14 @@ View homePage(const PageContext& context) {
           .offerUpdate = [&container](Lifetime page, Json answer) { promptIfNewer(page, container, answer); },
           .remindToBindEmail = [&container] { return maybeShowBindEmailNag(container); }});
   const State<std::optional<QSize>> window = container.get(windowSizeProvider);
+  // Built again only for the other form: a change of width class that leaves the form as it was keeps the
+  // blocks, and what they count, as they are.
   const View page = scrollView(responsive(640, [&container, data, mobile, window](bool roomy) {
-    return dynamic([&container, data, mobile, window, roomy] {
-      const bool wide = isWideHome(mobile.get(), roomy ? 640 : 0);
+    const Observable<bool> wide = [mobile, roomy] { return isWideHome(mobile.get(), roomy ? 640 : 0); };
+    return rebuiltFor(wide, [&container, data, window](bool wide) {
       const Observable<int> maxWidth = [window, wide] { return homeContentMaxWidth(wide, window.get()); };
-      return untracked([&] {
-        return column(body(container, data, wide).maxWidth(maxWidth).named("home_content"))
-            .align(Align::center);
-      });
+      return column(body(container, data, wide).maxWidth(maxWidth).named("home_content"))
+          .align(Align::center);
     });
   }));
   Lifetime(page.element()).onEnd([data] {});

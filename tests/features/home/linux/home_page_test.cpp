@@ -28,6 +28,21 @@ TEST(HomePage, TheNarrowContentIsCappedByTheWindowsShorterSide) {
   }
 }
 
+// Past 600 the rail takes its share, and a window of 620 still leaves the page narrow.
+TEST(HomePage, TheConnectedTimeRunsOnUntilThePageChangesItsForm) {
+  const WholeClient app;
+  app.resize(590, 700);
+  ASSERT_TRUE(app.connect());
+  app->clock.advance(9s);
+  ASSERT_TRUE(eventually([&] { return app.user().textOf("connected_elapsed") == "00:09"; }));
+
+  app.resize(620, 700);
+  ASSERT_TRUE(app.user().find("tab:orders")) << "the rail";
+  EXPECT_EQ(app.user().textOf("connected_elapsed"), "00:09") << "the same narrow form";
+  app.resize(980, 700);
+  EXPECT_EQ(app.user().textOf("connected_elapsed"), "00:00") << "the wide form's own count";
+}
+
 TEST(HomePage, TheServiceModeSwitchGrowsSmallerAsAWholeRatherThanBreakAWord) {
   AuthI18n::setLocale("en");
   TestContainer container;
