@@ -58,7 +58,7 @@ View labelled(View input, const State<QString>& value, const FieldOptions& optio
 }  // namespace
 
 View textField(State<QString> value, FieldOptions options, const FieldColors& look) {
-  const State<bool> obscured(options.obscure);
+  const State<bool> obscured = options.obscured ? *options.obscured : State<bool>(options.obscure);
   const View input = editor(value, options, obscured);
   const Observable<bool> focused = focusOf(input);
   const Observable<bool> failed = isFilled(options.error);

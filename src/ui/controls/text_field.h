@@ -14,6 +14,8 @@ struct FieldOptions {
   std::optional<Icon> icon;
   View suffix;
   bool obscure = false;  // With an eye that shows the text.
+  // Whether it is hidden now, for a caller that builds the field again and keeps what the eye was set to.
+  std::optional<State<bool>> obscured;
   bool readOnly = false;
   int minLines = 1;
   int maxLines = 1;

@@ -1,6 +1,10 @@
 // The main road's failures on Linux: a wrong password, a service that is down and a core that hangs each
-// say so and leave the client usable; and a busy gate ignores Enter.
+// say so and leave the client usable; a busy gate ignores Enter, and keeps a password that it shows shown.
+#include <QLineEdit>
+
+#include "features/auth/data/account_events.h"
 #include "features/auth/data/install_id.h"
+#include "features/auth/data/session.h"
 #include "features/profile/notifier/active_profile.h"
 #include "features/profile/notifier/auto_sub_import.h"
 #include "sandbox/service/service.h"
@@ -58,6 +62,29 @@ TEST_F(MainRoadJourney, EnterWhileTheGateIsBusySpendsTheCodeOnlyOnce) {
   app.service->release();
   user.waitFor("home_connection_button");
   EXPECT_EQ(app.service->journal(binding).size(), 1);
+}
+
+TEST_F(MainRoadJourney, AShownPasswordStaysShownThroughAChangeOfLayoutUntilTheGateIsLeft) {
+  const auto hidden = [&](const char* field) {
+    return user.waitFor(field).findChild<QLineEdit*>()->echoMode() == QLineEdit::Password;
+  };
+  user.press("signUpTab");
+  user.type("passwordField", "road-pass");
+  user.press(serviceText("uiShowPassword"));
+  ASSERT_FALSE(hidden("passwordField"));
+  ASSERT_TRUE(hidden("confirmationField"));
+  for (const int width : {599, 980}) {
+    app.resize(width, 660);
+    EXPECT_FALSE(hidden("passwordField")) << width;
+    EXPECT_TRUE(hidden("confirmationField")) << width;
+    EXPECT_EQ(user.textOf("passwordField"), "road-pass") << width;
+  }
+
+  logIn(sandbox::kDemoPassword);
+  user.waitFor("home_connection_button");
+  await(app.get(sessionProvider).logout(false));
+  app.get(accountEventsProvider).notifyAccountChanged();
+  EXPECT_TRUE(hidden("passwordField")) << "a gate shown anew";
 }
 
 // A new user who lingers at the gate has a device account and its free subscription by the time they sign in.

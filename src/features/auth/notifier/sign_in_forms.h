@@ -25,6 +25,10 @@ class GateForm : public SignInForm {
 public:
   explicit GateForm(Container& container);
 
+  // Whether each password field hides its text: as long as the gate is shown, whatever its layout.
+  const State<bool> passwordHidden{true};
+  const State<bool> confirmationHidden{true};
+
   // The address of the session that the last sign-out kept; empty when there is none to offer.
   Observable<QString> quickEmail() const;
 

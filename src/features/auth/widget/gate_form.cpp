@@ -93,9 +93,13 @@ View inputs(const SharedForm& form, const Action& send) {
                       {.hint = byMode(*form, live("passMin6Hint"), live("agEnterPassword")),
                        .icon = lock,
                        .obscure = true,
+                       .obscured = form->passwordHidden,
                        .onSubmit = sendSignIn}),
                 input("confirmationField", live("agConfirmPassword"), form->confirmation,
-                      {.hint = live("agReenterPassword"), .icon = lock, .obscure = true})
+                      {.hint = live("agReenterPassword"),
+                       .icon = lock,
+                       .obscure = true,
+                       .obscured = form->confirmationHidden})
                     .visibleWhile(form->isSignUp),
                 input("inviteField", live("agInviteOptional"), form->inviteCode,
                       {.hint = live("agInviteHint"), .icon = icons::cardGiftcard, .onSubmit = send})
