@@ -9,6 +9,7 @@
 
 #include <webp/encode.h>
 
+#include "base/files.h"
 #include "core/localization/auth_i18n.h"
 #include "core/preferences/preference_store.h"
 #include "features/account/data/user_info.h"
@@ -355,6 +356,42 @@ TEST_F(AccountJourney, ShowsAWebpSupportPictureFetchedFromTheNextOriginWithoutTh
   EXPECT_LT(shade(0.35, 0.5), 50) << "the wheel enlarges the picture about the pointer";
   user().press("fullImage");
   EXPECT_TRUE(eventually([&] { return !user().find("fullImage"); }));
+}
+
+TEST_F(AccountJourney, AChatPictureIsFetchedOnceWhileItStaysOnScreen) {
+  const auto answer = [&](int id, const QString& content) {
+    app.service->state()
+        ->accounts.withEmail(sandbox::kDemoEmail)
+        ->tickets[0]["replies"]
+        .push_back(
+            {{"id", id}, {"content", content}, {"is_admin", true}, {"created_at", "2026-12-28T09:31:00Z"}});
+  };
+  const auto fetches = [&] { return app.service->journal("/uploads/7.png").size(); };
+  {
+    auto state = app.service->state();
+    state->uploads.insert("/uploads/7.png", {"tip.png", "image/png", readFile(picture)});
+    state->accounts.withEmail(sandbox::kDemoEmail)
+        ->tickets.append(Json{{"id", 1},
+                              {"subject", "Settings"},
+                              {"status", "replied"},
+                              {"created_at", "2026-12-28T09:30:00Z"},
+                              {"replies", Json::array()}});
+  }
+  answer(1, "The switch is here:\n[img]/uploads/7.png[/img]");
+  open(Page::support);
+  user().waitFor("ticketPicture:/uploads/7.png");
+  ASSERT_EQ(fetches(), 1);
+
+  answer(2, "Then restart the client");
+  app->clock.advance(10s);  // The chat's own refresh.
+  ASSERT_TRUE(user().comesToSee("Then restart the client"));
+  user().waitFor("ticketPicture:/uploads/7.png");
+  EXPECT_EQ(fetches(), 1) << "the bubble above the new one stays as it was";
+
+  user().press("closeSupport");
+  open(Page::support);
+  user().waitFor("ticketPicture:/uploads/7.png");
+  EXPECT_EQ(fetches(), 2) << "a chat shown anew";
 }
 
 TEST_F(AccountJourney, ARefusedPictureIsToldWithoutTakingTheNextPressOfTheImageButton) {

@@ -49,6 +49,32 @@ View header(const Chat& chat, const Action& close) {
       .height(62);
 }
 
+// A bubble for each reply, in its place. One whose reply is as it was stays as it is, with its pictures,
+// while replies come and go after it.
+View replyList(Container& container, const Chat& chat) {
+  const View list = column().spacing(14);
+  struct Place {
+    State<std::optional<Json>> reply;
+    Element* bubble;
+  };
+  const auto places = std::make_shared<QList<Place>>();
+  watch(list.element(), [&container, chat, list, places] {
+    const QList<Json> replies = chat->messages().get();
+    untracked([&] {
+      while (places->size() > replies.size()) places->takeLast().bubble->discard();
+      while (places->size() < replies.size()) {
+        const State<std::optional<Json>> reply;
+        const View bubble = dynamic(
+            [&container, reply] { return reply.get() ? replyBubble(container, *reply.get()) : View(); });
+        list.element()->add(bubble.element());
+        places->append({reply, bubble.element()});
+      }
+      for (qsizetype index = 0; index < replies.size(); ++index) (*places)[index].reply.set(replies[index]);
+    });
+  });
+  return list;
+}
+
 // A chosen topic goes into the field, ready to be finished and sent.
 View conversation(Container& container, const Chat& chat, const View& field) {
   const View welcome = dynamic([chat, input = QPointer<Element>(field.element())] {
@@ -64,15 +90,9 @@ View conversation(Container& container, const Chat& chat, const View& field) {
     return center(textButton([chat] { return chat->error().get() + " · " + serviceText("retry"); },
                              [chat] { chat->load(); }, {.icon = icons::refresh}));
   });
-  const View messages = dynamic([&container, chat] {
-    const View list = column().spacing(14);
-    for (const Json& reply : chat->messages().get())
-      list.element()->add(replyBubble(container, reply).element());
-    return list;
-  });
   const View content =
-      column(welcome, status, messages, typingIndicatorBubble().visibleWhile(chat->assistantTyping()),
-             supportTeamCard())
+      column(welcome, status, replyList(container, chat),
+             typingIndicatorBubble().visibleWhile(chat->assistantTyping()), supportTeamCard())
           .spacing(14)
           .padding(16);
   return scrollView(content, {.sticksToEnd = true, .onRefresh = [chat] { return chat->load(true); }});
