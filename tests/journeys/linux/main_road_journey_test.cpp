@@ -96,11 +96,11 @@ TEST_F(MainRoadJourney, SigningInAfterTheDeviceAccountTakesUpTheAccountsOwnSubsc
   };
   // What the first start does when its built-in nodes have stood in for a while; a new account's
   // subscription is then fetched twice more as its nodes come in.
+  // One import at a time: a single leap over both would pass the time limits of fetches still under way.
   const QString fetch = "/api/user/subscription";
   ASSERT_TRUE(await(app.get(autoSubImportProvider).forceImport()));
-  app->clock.advance(31s);
-  ASSERT_TRUE(eventually([&] { return app.service->journal(fetch).size() >= 3; }));
-  ASSERT_TRUE(eventually([&] { return !app.get(autoSubImportProvider).state().get().isLoading(); }));
+  ASSERT_TRUE(importsHaveSettled());
+  ASSERT_GE(app.service->journal(fetch).size(), 3);
   const QString installId = getInstallId(app);
   ASSERT_TRUE(usesSubscriptionOf([&](auto& all) { return all.withDevice(installId); }));
 
