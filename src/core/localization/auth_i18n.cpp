@@ -86,7 +86,8 @@ Observable<QString> AuthI18n::langNotifier() {
 }
 
 void AuthI18n::setLocale(const QString& code) {
-  const QString lang = normalizeLang(code);
+  const QStringList withoutServiceTexts{"es", "fr", "id", "ptBr", "tr"};
+  const QString lang = withoutServiceTexts.contains(code) ? "en" : normalizeLang(code);
   activeLang().set(lang);
   if (untracked([] { return serverOverrides().get().lang; }) != lang) serverOverrides().set({});
 }

@@ -27,8 +27,7 @@ public:
   static QString currentLang();
   static Observable<QString> langNotifier();
 
-  // Takes a language code or the name of an `AppLocale`. A locale without service texts selects Chinese,
-  // the table's first language.
+  // Takes a language code or the name of an `AppLocale`. A locale without service texts selects English.
   static void setLocale(const QString& code);
 
   // The texts of the current language with the overrides laid over them.

@@ -13,17 +13,18 @@ protected:
   void TearDown() override { AuthI18n::reset(); }
 };
 
-TEST_F(ServiceTexts, ChoosesTheLanguageAndChineseForALocaleWithoutATable) {
+TEST_F(ServiceTexts, ChoosesTheLanguage) {
   const struct {
     const char* code;
-    const char* lang;
-  } cases[] = {{" EN-us ", "en"}, {"", "zh"},   {"zhTw", "zh"}, {"ru", "ru"}, {"fa_IR", "fa"}, {"ar", "ar"},
-               {"de", "zh"},      {"es", "zh"}, {"fr", "zh"},   {"id", "zh"}, {"ptBr", "zh"},  {"tr", "zh"}};
-  for (const auto& [code, lang] : cases) {
-    EXPECT_EQ(AuthI18n::normalizeLang(code), lang) << code;
-    AuthI18n::setLocale("en");
+    const char* normalized;
+    const char* selected;
+  } cases[] = {{" EN-us ", "en", "en"}, {"", "zh", "zh"},   {"zhTw", "zh", "zh"}, {"ru", "ru", "ru"},
+               {"fa_IR", "fa", "fa"},   {"ar", "ar", "ar"}, {"de", "zh", "zh"},   {"es", "zh", "en"},
+               {"fr", "zh", "en"},      {"id", "zh", "en"}, {"ptBr", "zh", "en"}, {"tr", "zh", "en"}};
+  for (const auto& [code, normalized, selected] : cases) {
+    EXPECT_EQ(AuthI18n::normalizeLang(code), normalized) << code;
     AuthI18n::setLocale(code);
-    EXPECT_EQ(AuthI18n::currentLang(), lang) << code;
+    EXPECT_EQ(AuthI18n::currentLang(), selected) << code;
   }
 }
 
@@ -57,6 +58,7 @@ TEST_F(ServiceTexts, OverridesLastWhileTheirLanguageIsActive) {
   label.listen(owner, [&](const QString& text) { seen.append(text); });
 
   AuthI18n::applyServerOverrides({{"login", "Enter"}, {"logout", "Leave 退出"}, {"added", "New"}}, "en-US");
+  AuthI18n::setLocale("es");
   EXPECT_EQ(serviceText("logout"), "Logout");
   EXPECT_EQ(AuthI18n::t().value("added"), "New");
   EXPECT_EQ(AuthI18n::forLang("en").value("login"), "Login");

@@ -64,7 +64,7 @@ TEST_F(LanguagesJourney, ServiceWordsFollowTheLanguageWhereTheServiceSpeaksIt) {
     const char* quit;
   } cases[] = {
       {AppLocale::ru, "Главная", "Выйти из Vesk"}, {AppLocale::fa, "خانه", "خروج از Vesk"},
-      {AppLocale::tr, "首页", "退出 Vesk"},        {AppLocale::zhTw, "首页", "退出 Vesk"},
+      {AppLocale::zhTw, "首页", "退出 Vesk"},      {AppLocale::tr, "Home", "Quit Vesk"},
       {AppLocale::ar, "首页", "إنهاء Vesk"},
   };
   for (const auto& [locale, home, quit] : cases) {
