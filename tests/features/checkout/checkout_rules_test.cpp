@@ -46,6 +46,8 @@ TEST(CheckoutRules, FiguresAreRoundedHalfAwayFromZeroButCoinAmountsNever) {
   EXPECT_EQ(wholeOr(25, 2), "25");
   EXPECT_EQ(wholeOr(24.5, 2), "24.50");
   EXPECT_EQ(wholeOr(9.999, 2), "10");
+  EXPECT_EQ(wholeOr(250.04, 1), "250.0") << "whole only when its cents are";
+  EXPECT_EQ(wholeOr(19.9 * 3 + 0.3, 1), "60");
   EXPECT_EQ(exactCoinAmount(5), "5.0");
   EXPECT_EQ(exactCoinAmount(3.5012), "3.5012");
   EXPECT_EQ(exactCoinAmount(0.123456789), "0.123456789");
@@ -87,6 +89,7 @@ TEST(CheckoutRules, CyclesAreNamedAndPricedAgainstTheMonth) {
   EXPECT_EQ(savingBadge(cycleSaving(90, 59.2, 19.9)), serviceText("plSaveBadge", {{"amt", "0.50"}}))
       << "half a yuan, which binary fractions put a little below";
   EXPECT_EQ(savingBadge(0.49), "");
+  EXPECT_EQ(savingBadge(0.496), "") << "a part of a cent short of half a yuan";
   EXPECT_EQ(cycleMeta(365, 199).subtitle, serviceText("plMetaPerMoSub", {{"p", "16.6"}}));
   EXPECT_EQ(cycleMeta(90, 60).subtitle, serviceText("plMetaPerMoSub", {{"p", "20"}}));
   EXPECT_EQ(cycleMeta(45, 40).duration, serviceText("plMetaMonthsDur", {{"m", 2}}));
@@ -170,7 +173,8 @@ TEST(CheckoutRules, TheConfirmationSaysWhenThePlanTakesEffect) {
             serviceText("plEffImmediateUntil", dateVars((kNow + 30 * 24h).toLocal().toQDateTime().date())));
 
   EXPECT_FALSE(orderSummaryOf(vip, std::nullopt, true, kNow, false).discountShown) << "no more than 0.01 off";
-  for (const auto& [price, shown] : {std::pair(24.99, false), std::pair(24.98, true)}) {
+  for (const auto& [price, shown] :
+       {std::pair(24.99, false), std::pair(24.995, false), std::pair(24.985, true), std::pair(24.98, true)}) {
     const Json offer = plan(5, "vip", 30, 25, {{"discount_price_cny", price}, {"discount_label", "x"}});
     EXPECT_EQ(orderSummaryOf(offer, std::nullopt, true, kNow, false).discountShown, shown) << price;
   }
@@ -248,7 +252,8 @@ TEST(CheckoutRules, ATrafficPackIsOfferedForWhatTheBalanceCovers) {
   EXPECT_TRUE(isAffordable({.priceUsdt = 0.7, .balanceUsdt = 0.7}));
   EXPECT_FALSE(isAffordable({.priceUsdt = 0.7, .balanceUsdt = 0.69}));
   EXPECT_TRUE(isAffordable({.priceUsdt = 0.7, .balanceUsdt = 2.8 - 2.1}))
-      << "0.6999999999999997 shows as 0.70";
+      << "0.6999999999999997 is what binary fractions make of 0.70";
+  EXPECT_FALSE(isAffordable({.priceUsdt = 0.7, .balanceUsdt = 0.696})) << "a part of a cent short";
   EXPECT_FALSE(isAffordable({.priceUsdt = std::nan(""), .balanceUsdt = 1}));
   EXPECT_EQ(packSubtitle("auto_cap_reached"), serviceText("packCapReached"));
   EXPECT_EQ(packSubtitle(std::nullopt), serviceText("packRunOut"));

@@ -77,10 +77,11 @@ TEST_F(InviteRules, InviteInformationKeepsWhatTheServiceLeavesOut) {
   EXPECT_EQ(yuanAmount(250.0), "250");
   EXPECT_EQ(yuanAmount(19.9 * 3 + 0.3), "60");
   EXPECT_EQ(info.revenueProgress(), 0);
-  // A sum counts from its first whole cent: what binary fractions leave over is none.
+  EXPECT_EQ(yuanAmount(250.04), "250.0");
+  // A sum counts once it is above nothing, a part of a cent too; what binary fractions leave over is none.
   const std::tuple<const char*, bool, bool, double> sums[] = {
-      {R"({"balance_usdt": 5.551115123125783e-17, "revenue_cny": 0.004})", false, false, 1},
-      {R"({"balance_usdt": 0.01, "revenue_cny": 0.005, "revenue_next_gap_cny": 75})", true, true, 0.25},
+      {R"({"balance_usdt": 5.551115123125783e-17, "revenue_cny": 5.551115123125783e-17})", false, false, 1},
+      {R"({"balance_usdt": 0.004, "revenue_cny": 0.004, "revenue_next_gap_cny": 75})", true, true, 0.25},
       {R"({"revenue_bonus_days": 15, "revenue_step_cny": 5.551115123125783e-17})", false, true, 0},
   };
   for (const auto& [answer, balance, revenue, progress] : sums) {

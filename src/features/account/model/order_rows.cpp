@@ -22,7 +22,7 @@ QString orderDate(const Json& order) {
 }
 
 QString orderAmount(const Json& order) {
-  if (const auto cny = looseField<double>(order, "amount_cny"); cny && wholeCents(*cny) > 0) {
+  if (const auto cny = looseField<double>(order, "amount_cny"); cny && sumAbove(*cny, 0)) {
     return "¥" + QString::number(*cny, 'f', 2);
   }
   auto usdt = looseField<double>(order, "pay_amount_usdt");

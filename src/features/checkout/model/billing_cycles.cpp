@@ -54,7 +54,7 @@ double cycleSaving(int days, double price, double monthly) {
 }
 
 QString savingBadge(double saving) {
-  return wholeCents(saving) < 50 ? QString() : serviceText("plSaveBadge", {{"amt", wholeOr(saving, 2)}});
+  return sumAtLeast(saving, 0.5) ? serviceText("plSaveBadge", {{"amt", wholeOr(saving, 2)}}) : QString();
 }
 
 QList<Json> cyclePlansOf(const QList<Json>& plans, const QString& tier, const Json& selected) {

@@ -1,5 +1,6 @@
 #include "features/checkout/model/money.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/text.h"
@@ -23,6 +24,11 @@ double roundedHalfAway(double scaled) {
   return std::round(scaled);
 }
 
+// Far below a cent, far above what a few sums and products of prices put beside the true figure.
+bool withinRounding(double amount, double bound) {
+  return std::abs(amount - bound) <= 1e-9 * std::max({1.0, std::abs(amount), std::abs(bound)});
+}
+
 }  // namespace
 
 double displayPrice(const Json& plan, bool discountActive) {
@@ -33,8 +39,12 @@ double displayPriceUsdt(const Json& plan, bool discountActive) {
   return price(plan, discountActive, "usdt");
 }
 
-double wholeCents(double amount) {
-  return roundedHalfAway(amount * 100);
+bool sumAtLeast(double amount, double bound) {
+  return amount >= bound || withinRounding(amount, bound);
+}
+
+bool sumAbove(double amount, double bound) {
+  return amount > bound && !withinRounding(amount, bound);
 }
 
 QString fixedDecimals(double value, int decimals) {
@@ -44,9 +54,8 @@ QString fixedDecimals(double value, int decimals) {
 }
 
 QString wholeOr(double value, int decimals) {
-  const QString shown = fixedDecimals(value, decimals);
-  const double rounded = shown.toDouble();
-  return rounded == std::trunc(rounded) ? fixedDecimals(value, 0) : shown;
+  const double cents = roundedHalfAway(value * 100);
+  return std::fmod(cents, 100) == 0 ? fixedDecimals(value, 0) : fixedDecimals(value, decimals);
 }
 
 QString exactCoinAmount(double value) {

@@ -1,5 +1,5 @@
 // How the checkout reads, compares and writes prices. Nothing here rounds a price that is sent; the
-// figures that are shown, and the sums that are compared, are rounded halves away from zero.
+// figures that are shown are rounded halves away from zero.
 #pragma once
 
 #include "base/json.h"
@@ -11,9 +11,11 @@ namespace vesk {
 double displayPrice(const Json& plan, bool discountActive);
 double displayPriceUsdt(const Json& plan, bool discountActive);
 
-// A sum in whole cents, for comparing sums as they are shown: 25 - 24.99 is one cent, where in binary
-// fractions it is a little more. What is not a number stays one, and compares false.
-double wholeCents(double amount);
+// Sums compared as the amounts they stand for: what binary fractions leave over is forgiven (2.8 - 2.1
+// is at least 0.7, 25 - 24.99 is not above 0.01), a part of a cent is not (0.696 is short of 0.7). What is
+// not a number compares false.
+bool sumAtLeast(double amount, double bound);
+bool sumAbove(double amount, double bound);
 
 // Exactly `decimals` places, halves away from zero: 2.675 is "2.68", -0.125 is "-0.13".
 QString fixedDecimals(double value, int decimals);

@@ -49,7 +49,7 @@ OrderSummary orderSummaryOf(const Json& plan, const std::optional<Json>& userInf
           .effectiveLine = effectiveLineOf(plan, userInfo, days, now),
           .price = price,
           .listPrice = listPrice,
-          .discountShown = discountActive && wholeCents(listPrice) - wholeCents(price) > 1};
+          .discountShown = discountActive && sumAbove(listPrice - price, 0.01)};
 }
 
 QString promoMessage(const QString& code, bool discountShown) {

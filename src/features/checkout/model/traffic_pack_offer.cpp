@@ -6,7 +6,7 @@
 namespace vesk {
 
 bool isAffordable(const TrafficPackOffer& offer) {
-  return wholeCents(offer.balanceUsdt) >= wholeCents(offer.priceUsdt);
+  return sumAtLeast(offer.balanceUsdt, offer.priceUsdt);
 }
 
 QString packSubtitle(const std::optional<QString>& reason) {

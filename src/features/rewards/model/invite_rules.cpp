@@ -82,15 +82,15 @@ QString yuanAmount(double amount) {
 }
 
 bool InviteInfo::hasBalance() const {
-  return wholeCents(balanceUsdt) > 0;
+  return sumAbove(balanceUsdt, 0);
 }
 
 bool InviteInfo::hasRevenue() const {
-  return wholeCents(revenueCny) > 0 || revenueBonusDays > 0;
+  return sumAbove(revenueCny, 0) || revenueBonusDays > 0;
 }
 
 double InviteInfo::revenueProgress() const {
-  if (wholeCents(revenueStepCny) <= 0) return 0;
+  if (!sumAbove(revenueStepCny, 0)) return 0;
   return std::clamp((revenueStepCny - revenueNextGapCny) / revenueStepCny, 0.0, 1.0);
 }
 

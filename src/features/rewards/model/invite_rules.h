@@ -38,7 +38,7 @@ struct InviteInfo {
   qint64 revenueStepDays = 15;
   QList<Json> recentInvites;
 
-  // Each sum counts from its first whole cent, as it is shown.
+  // A sum counts once it is above nothing; what binary fractions leave over is nothing.
   bool hasBalance() const;
   bool hasRevenue() const;  // Or bonus days earned from it.
   double revenueProgress() const;
