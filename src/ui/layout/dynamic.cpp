@@ -37,20 +37,26 @@ private:
 
 class Responsive : public Element {
 public:
-  Responsive(int threshold, std::function<View(bool)> build) : m_threshold(threshold) {
+  Responsive(std::function<bool(int)> wideAt, std::function<View(bool)> build) : m_wideAt(std::move(wideAt)) {
     placement.fillsWidth = true;
     add(new Dynamic(
         [wide = m_wide, build = std::move(build)] { return wide.get() ? build(*wide.get()) : View(); }));
+    // A state that the answer reads is weighed at the next layout, together with the width that its change
+    // brings about, rather than at once against the width that it leaves behind.
+    watch(this, [this] {
+      m_wideAt(width());
+      untracked([this] { invalidate(); });
+    });
   }
 
 protected:
   void arrange(const QRect& area) override {
-    m_wide.set(width() >= m_threshold);
+    m_wide.set(untracked([this] { return m_wideAt(width()); }));
     Element::arrange(area);
   }
 
 private:
-  int m_threshold;
+  std::function<bool(int)> m_wideAt;
   State<std::optional<bool>> m_wide;
 };
 
@@ -124,7 +130,11 @@ View dynamic(std::function<View()> build) {
 }
 
 View responsive(int threshold, std::function<View(bool)> build) {
-  return new Responsive(threshold, std::move(build));
+  return new Responsive([threshold](int width) { return width >= threshold; }, std::move(build));
+}
+
+View responsive(std::function<bool(int width)> wideAt, std::function<View(bool)> build) {
+  return new Responsive(std::move(wideAt), std::move(build));
 }
 
 }  // namespace vesk

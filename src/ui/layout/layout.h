@@ -70,6 +70,9 @@ View dynamic(std::function<View()> build);
 
 // Built again when its own width crosses `threshold`.
 View responsive(int threshold, std::function<View(bool wide)> build);
+// Built again when `wideAt` its own width gives another answer. Whatever else `wideAt` reads is weighed at
+// the next layout, so that a change and the width that comes with it are taken together.
+View responsive(std::function<bool(int width)> wideAt, std::function<View(bool wide)> build);
 
 // Built again for each width that it is given, as for a view that grows with the room.
 View byWidth(std::function<View(int width)> build);

@@ -19,7 +19,6 @@
 #include "features/shell/notifier/window_size.h"
 #include "features/shell/widget/first_paint_mark.h"
 #include "ui/kit.h"
-#include "ui/router/page_stack.h"
 
 namespace vesk {
 namespace {
@@ -101,16 +100,18 @@ View homePage(const PageContext& context) {
           .offerUpdate = [&container](Lifetime page, Json answer) { promptIfNewer(page, container, answer); },
           .remindToBindEmail = [&container] { return maybeShowBindEmailNag(container); }});
   const State<std::optional<QSize>> window = container.get(windowSizeProvider);
-  // Built again only for the other form: a change of width class that leaves the form as it was keeps the
-  // blocks, and what they count, as they are.
-  const View page = scrollView(responsive(640, [&container, data, mobile, window](bool roomy) {
-    const Observable<bool> wide = [mobile, roomy] { return isWideHome(mobile.get(), roomy ? 640 : 0); };
-    return rebuiltFor(wide, [&container, data, window](bool wide) {
-      const Observable<int> maxWidth = [window, wide] { return homeContentMaxWidth(wide, window.get()); };
-      return column(body(container, data, wide).maxWidth(maxWidth).named("home_content"))
-          .align(Align::center);
-    });
-  }));
+  // Built again only for the other form: a resize or a change of width class that leaves the form as it was
+  // keeps the blocks, and what they count, as they are. The class and the page's new width are weighed
+  // together, so a window that crosses 600 is not taken for wide while the rail has yet to come.
+  const View page = scrollView(responsive(
+      [mobile](int width) { return isWideHome(mobile.get(), width); },
+      [&container, data, window](bool wide) {
+        const Observable<int> maxWidth = [window, wide] { return homeContentMaxWidth(wide, window.get()); };
+        return untracked([&] {
+          return column(body(container, data, wide).maxWidth(maxWidth).named("home_content"))
+              .align(Align::center);
+        });
+      }));
   Lifetime(page.element()).onEnd([data] {});
   return markFirstPaint(page.named("home_page").background(colors::background), "home");
 }

@@ -28,17 +28,20 @@ TEST(HomePage, TheNarrowContentIsCappedByTheWindowsShorterSide) {
   }
 }
 
-// Past 600 the rail takes its share, and a window of 620 still leaves the page narrow.
+// Past 600 the rail takes its share (156), so up to a window of 795 the page stays narrow, also when the
+// window gets there in one step from under 600 and so is first laid out without the rail.
 TEST(HomePage, TheConnectedTimeRunsOnUntilThePageChangesItsForm) {
   const WholeClient app;
   app.resize(590, 700);
   ASSERT_TRUE(app.connect());
-  app->clock.advance(9s);
-  ASSERT_TRUE(eventually([&] { return app.user().textOf("connected_elapsed") == "00:09"; }));
+  app->clock.advance(4s);  // Within the time that the egress check of a new connection gives its probe.
+  ASSERT_TRUE(eventually([&] { return app.user().textOf("connected_elapsed") == "00:04"; }));
 
-  app.resize(620, 700);
-  ASSERT_TRUE(app.user().find("tab:orders")) << "the rail";
-  EXPECT_EQ(app.user().textOf("connected_elapsed"), "00:09") << "the same narrow form";
+  for (const int width : {620, 590, 700, 590, 795, 640}) {
+    app.resize(width, 700);
+    EXPECT_EQ(app.user().find("tab:orders") != nullptr, width >= 600) << width << ": the rail";
+    EXPECT_EQ(app.user().textOf("connected_elapsed"), "00:04") << width << ": the same narrow form";
+  }
   app.resize(980, 700);
   EXPECT_EQ(app.user().textOf("connected_elapsed"), "00:00") << "the wide form's own count";
 }
