@@ -74,6 +74,9 @@ TEST(AccountRules, OrdersReadAsTheHistoryShowsThem) {
   EXPECT_EQ(orderAmount(Json{{"amount_cny", 0.1 + 0.2 - 0.3}, {"pay_amount_usdt", 7.1}}), "$7.10")
       << "what is left of binary fractions is no sum in yuan";
   EXPECT_EQ(orderAmount(Json{{"amount_cny", 0.004}, {"pay_amount_usdt", 7.1}}), "¥0.00") << "above nothing";
+  EXPECT_EQ(orderAmount(Json{{"amount_cny", 2.675}}) + orderAmount(Json{{"amount_usdt", 1.005}}),
+            "¥2.68$1.01")
+      << "halves away from zero, as the checkout writes its figures";
   EXPECT_EQ(orderDate(Json{{"status", "paid"}, {"created_at", "2025-03-01T08:15:00Z"}, {"paid_at", ""}}),
             "2025-03-01 08:15");
   EXPECT_EQ(orderPlanTitle(Json{{"plan_name", "VIP 月付"}, {"days", 30}}, "en"), "Standard-200GB · Monthly");

@@ -23,11 +23,11 @@ QString orderDate(const Json& order) {
 
 QString orderAmount(const Json& order) {
   if (const auto cny = looseField<double>(order, "amount_cny"); cny && sumAbove(*cny, 0)) {
-    return "¥" + QString::number(*cny, 'f', 2);
+    return "¥" + fixedDecimals(*cny, 2);
   }
   auto usdt = looseField<double>(order, "pay_amount_usdt");
   if (!usdt) usdt = looseField<double>(order, "amount_usdt");
-  return usdt ? "$" + QString::number(*usdt, 'f', 2) : "¥0.00";
+  return usdt ? "$" + fixedDecimals(*usdt, 2) : "¥0.00";
 }
 
 namespace {
