@@ -6,7 +6,10 @@ Task<std::optional<PackPurchase>> TrafficPacks::buyTrafficPack() {
   const ApiResponse response = co_await m_auth.post("/api/user/traffic-pack/buy", {{"packs", 1}}, 12s);
   const Json body = jsonBody(response);
   if (!body.is_object()) co_return std::nullopt;
-  if (response->status == 200) co_return PackPurchase{looseField<QString>(body, "error"), body};
+  if (response->status == 200) {
+    const Json& error = field(body, "error");
+    co_return PackPurchase{error.is_null() ? std::nullopt : std::optional(toText(error)), body};
+  }
 
   const Json& detail = field(body, "detail");
   const Json& reason = detail.is_object() ? field(detail, "reason") : detail;

@@ -15,7 +15,7 @@ struct TrafficPackOffer {
   std::optional<QString> reason;  // Why automatic top-up supplied nothing.
 };
 
-// In whole cents, as the two are shown; false beside a value that is not a number.
+// The balance against the price as the amounts they are; false beside a value that is not a number.
 bool isAffordable(const TrafficPackOffer& offer);
 QString packSubtitle(const std::optional<QString>& reason);
 QString packFailureText(const QString& reason);

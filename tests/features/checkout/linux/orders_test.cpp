@@ -105,6 +105,8 @@ TEST_F(OrdersTest, TrafficPacksAreBoughtWhileTheBalanceLasts) {
   for (int bought = 0; bought < 2; ++bought)
     EXPECT_EQ(run(packs.buyTrafficPack()).value().error, std::nullopt);
   EXPECT_EQ(run(packs.buyTrafficPack()).value().error, "insufficient_balance");
+  answer("/api/user/traffic-pack/buy", jsonResponse({{"error", {{"reason", "no_cycle"}}}}), 1);
+  EXPECT_TRUE(run(packs.buyTrafficPack()).value().error) << "an answer that carries an error bought nothing";
   EXPECT_EQ(run(packs.setAutoTopup(true)), true);
 
   service.setFault(kBuiltInOrigins, Fault::blockPage);
