@@ -1,10 +1,12 @@
 // Earning points with the task wall, spending them, and inviting friends with a custom code and a poster.
 
 #include <QImage>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include "core/localization/auth_i18n.h"
+#include "features/auth/data/session.h"
 #include "features/shell/widget/navigation.h"
 #include "sandbox/service/demo_data.h"
 #include "sandbox/service/service.h"
@@ -173,6 +175,44 @@ TEST(RewardsJourney, SetsACustomCodeAndSavesThePosterInEveryTheme) {
     EXPECT_EQ(decodedQrCode(path), "https://go.vesk.example/moon_light") << name.toStdString();
   }
   EXPECT_EQ(app->preferences().getString("vesk_poster_theme"), "aurora");
+}
+
+TEST(RewardsJourney, TheInvitationPageShowsTheServicesFiguresAndNothingOfALoadItLeft) {
+  const WholeClient app;
+  const User& user = app.user();
+  const QString info = "/api/user/invite";
+  app.service->script({.path = info,
+                       .response = sandbox::jsonResponse(
+                           {{"invite_code", "ab12"}, {"total_earned_usdt", 1.005}, {"balance_usdt", 2.675}}),
+                       .times = 1});
+  app.get(navigationProvider).push(Page::invite);
+  EXPECT_TRUE(eventually([&] { return user.textOf("inviteCode") == "ab12"; }));
+  EXPECT_TRUE(user.sees("$1.01") && user.sees("$2.68")) << "halves away from zero";
+
+  // The page is closed while its information is still on the way; the wording that came with it stays out.
+  app.service->script({.path = "/api/user/config/invite-text",
+                       .response = sandbox::jsonResponse({{"texts", {{"inviteRulesTitle", "Late wording"}}}}),
+                       .times = 1});
+  app.service->script(
+      {.path = info, .response = sandbox::jsonResponse({{"invite_code", "late01"}}), .held = true});
+  Navigation& navigation = app.get(navigationProvider);
+  const auto close = [&] {
+    const QPointer<QWidget> page = user.find("inviteCode");
+    navigation.go(Page::home);
+    return eventually([&] { return page.isNull(); });
+  };
+  ASSERT_TRUE(close());
+  const qsizetype asked = app.service->journal(info).size();
+  navigation.push(Page::invite);
+  ASSERT_TRUE(
+      eventually([&] { return app.service->journal(info).size() > asked && user.find("inviteCode"); }));
+  ASSERT_TRUE(close());
+  ASSERT_TRUE(eventually([&] {
+    app.service->release();
+    return app->preferences().getString(kCachedInviteInfoKey).value_or("").contains("late01");
+  }));
+  settle();
+  EXPECT_NE(serviceText("inviteRulesTitle"), "Late wording");
 }
 
 }  // namespace

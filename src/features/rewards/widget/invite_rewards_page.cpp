@@ -2,6 +2,7 @@
 
 #include "core/haptic/haptic_service.h"
 #include "core/localization/auth_i18n.h"
+#include "features/checkout/model/money.h"
 #include "features/rewards/widget/invite_cards.h"
 #include "features/rewards/widget/invite_poster_dialog.h"
 #include "features/rewards/widget/invite_screen.h"
@@ -136,7 +137,7 @@ View statTile(Icon symbol, Color tint, Text label, Text value, Observable<bool> 
 
 View statsCard(const SharedScreen& screen) {
   const auto figure = [screen](auto read) { return [screen, read] { return read(screen->info.get()); }; };
-  const auto dollars = [](double amount) { return "$" + QString::number(amount, 'f', 2); };
+  const auto dollars = [](double amount) { return "$" + fixedDecimals(amount, 2); };
   const Observable<bool> hasRevenue = [screen] { return screen->info.get().hasRevenue(); };
   const View revenue =
       column(text(figure([](const InviteInfo& info) {
@@ -272,9 +273,9 @@ View inviteRewardsPage(const PageContext& context) {
   const auto screen = std::make_shared<InviteScreen>(container);
   const View body = stack(center(spinner(32)).visibleWhile(screen->loading),
                           content(screen).visibleWhile(screen->loading.map(std::logical_not())));
-  body.element()->bind(AuthI18n::langNotifier(), [screen](const QString&) {
-    spawn(&screen->container.get(overlaysProvider),
-          [screen] { return screen->load(screen->info.get().inviteCode.isEmpty()); });
+  // A load ends with the page: what arrives after it has gone is not applied, the service's wording neither.
+  body.element()->bind(AuthI18n::langNotifier(), [screen, owner = body.element()](const QString&) {
+    spawn(owner, [screen] { return screen->load(screen->info.get().inviteCode.isEmpty()); });
   });
   const View rules = textButton(live("inviteRulesTitle"), [&container] { showInviteRulesDialog(container); },
                                 {.icon = icons::helpOutline})
