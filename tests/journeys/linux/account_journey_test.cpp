@@ -245,10 +245,9 @@ TEST_F(AccountJourney, TheThemeAndLanguageCardShowsWhatIsStoredEachTimeItOpens) 
     const char* language;
     const char* lang;
   } cases[] = {
-      {nullptr, "zhTw", "themeLight", "中文", "zh"},
-      {"black", "ar", "themeDark", nullptr, "ar"},
-      {"system", "xx", "themeSystem", "中文", "zh"},
-      {"purple", "ru", nullptr, "Русский", "ru"},
+      {nullptr, "zhTw", "themeLight", "中文", "zh"},  {"black", "ar", "themeDark", nullptr, "ar"},
+      {"system", "xx", "themeSystem", "中文", "zh"},  {"purple", "ru", nullptr, "Русский", "ru"},
+      {"dark", "ptBr", "themeDark", "English", "en"},
   };
   for (const auto& [themeMode, locale, theme, language, lang] : cases) {
     SCOPED_TRACE(locale);
