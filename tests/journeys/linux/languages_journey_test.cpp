@@ -1,4 +1,5 @@
-// Each language, chosen in the settings, takes over the open page, the rail and the tray at once.
+// Each language, chosen in the settings, takes over the open page, the rail and the tray at once, and so do
+// the real pages and dialogs that were built before it.
 
 #include <gmock/gmock.h>
 
@@ -8,6 +9,7 @@
 #include "features/shell/widget/navigation.h"
 #include "support/stand_in_pages.h"
 #include "support/whole_client.h"
+#include "ui/overlay/overlays.h"
 
 namespace vesk {
 namespace {
@@ -102,6 +104,33 @@ TEST_F(LanguagesJourney, PluralsFollowTheRuleOfTheChosenLanguage) {
   }
   choose(AppLocale::ru);
   EXPECT_EQ(t().common.interval.hour(22), "22 часа");
+}
+
+// The real pages and dialogs, each built in English and on screen when the language changes.
+TEST(LanguagesJourneyViews, ThePagesAndDialogsOnScreenTakeOverTheNextLanguage) {
+  const WholeClient app;
+  Navigation& navigation = app.get(navigationProvider);
+  const struct {
+    const char* view;
+    std::function<void()> open;
+    std::function<QString()> words;  // What it says in the language in force.
+  } cases[] = {
+      {"the home page's validity card", [&] { navigation.go(Page::home); },
+       [] { return serviceText("homePlanValidity"); }},
+  };
+  LocalePreferences& locales = app.get(localePreferencesProvider);
+  for (const auto& [view, open, words] : cases) {
+    SCOPED_TRACE(view);
+    open();
+    const QString english = words();
+    ASSERT_TRUE(app.user().comesToSee(english));
+    await(locales.changeLocale(AppLocale::fa));
+    settleViews();
+    EXPECT_TRUE(app.user().sees(words()));
+    EXPECT_FALSE(app.user().sees(english));
+    app.get(overlaysProvider).closeAll();
+    await(locales.changeLocale(AppLocale::en));
+  }
 }
 
 }  // namespace
