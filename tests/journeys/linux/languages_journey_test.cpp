@@ -6,6 +6,8 @@
 #include "core/localization/locale_preferences.h"
 #include "core/localization/translations.h"
 #include "features/common/widget/general_pref_tiles.h"
+#include "features/rewards/widget/invite_cards.h"
+#include "features/rewards/widget/reward_shop_sheet.h"
 #include "features/shell/widget/navigation.h"
 #include "support/stand_in_pages.h"
 #include "support/whole_client.h"
@@ -110,6 +112,7 @@ TEST_F(LanguagesJourney, PluralsFollowTheRuleOfTheChosenLanguage) {
 TEST(LanguagesJourneyViews, ThePagesAndDialogsOnScreenTakeOverTheNextLanguage) {
   const WholeClient app;
   Navigation& navigation = app.get(navigationProvider);
+  const Json reward{{"key", "week"}, {"title", "A week of VIP"}, {"cost_points", 50}};
   const struct {
     const char* view;
     std::function<void()> open;
@@ -117,6 +120,20 @@ TEST(LanguagesJourneyViews, ThePagesAndDialogsOnScreenTakeOverTheNextLanguage) {
   } cases[] = {
       {"the home page's validity card", [&] { navigation.go(Page::home); },
        [] { return serviceText("homePlanValidity"); }},
+      {"the invitation's rules", [&] { showInviteRulesDialog(app); },
+       [] { return serviceText("inviteRule3"); }},
+      {"the question before a device is removed",
+       [&] {
+         navigation.push(Page::devices);
+         app.user().press("removeDevice:MacBook");
+       },
+       [] { return serviceText("dmRemoveConfirm", {{"name", "MacBook"}}); }},
+      {"the question before a reward is redeemed",
+       [&] {
+         showRewardShopSheet(app, 80, {reward});
+         app.user().press("redeem_week");
+       },
+       [] { return taskText("redeemConfirm", {{"cost", 50}, {"title", "A week of VIP"}}); }},
   };
   LocalePreferences& locales = app.get(localePreferencesProvider);
   for (const auto& [view, open, words] : cases) {
