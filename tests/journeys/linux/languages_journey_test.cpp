@@ -5,7 +5,9 @@
 
 #include "core/localization/locale_preferences.h"
 #include "core/localization/translations.h"
+#include "core/utils/formatters.h"
 #include "features/common/widget/general_pref_tiles.h"
+#include "features/profile/notifier/active_profile.h"
 #include "features/rewards/widget/invite_cards.h"
 #include "features/rewards/widget/reward_shop_sheet.h"
 #include "features/shell/widget/navigation.h"
@@ -113,6 +115,13 @@ TEST(LanguagesJourneyViews, ThePagesAndDialogsOnScreenTakeOverTheNextLanguage) {
   const WholeClient app;
   Navigation& navigation = app.get(navigationProvider);
   const Json reward{{"key", "week"}, {"title", "A week of VIP"}, {"cost_points", 50}};
+  const auto profile = [&] { return *app.get(activeProfileProvider).profile().get(); };
+  const auto openProfile = [&] {
+    app.resize(420, 800);
+    ASSERT_TRUE(app.hasProfile());
+    navigation.go(Page::profileDetails, {{"id", profile().id}});
+    app.user().waitFor("profileName");
+  };
   const struct {
     const char* view;
     std::function<void()> open;
@@ -134,6 +143,12 @@ TEST(LanguagesJourneyViews, ThePagesAndDialogsOnScreenTakeOverTheNextLanguage) {
          app.user().press("redeem_week");
        },
        [] { return taskText("redeemConfirm", {{"cost", 50}, {"title", "A week of VIP"}}); }},
+      // The narrow window's page of the profile, which its branch keeps while another tab changes the
+      // language.
+      {"the profile's last update", openProfile,
+       [&] { return DateTimeFormatter::format(profile().lastUpdate); }},
+      {"the subscription's end", openProfile,
+       [&] { return DateTimeFormatter::format(profile().subInfo->expire); }},
   };
   LocalePreferences& locales = app.get(localePreferencesProvider);
   for (const auto& [view, open, words] : cases) {
