@@ -1,13 +1,19 @@
-// Each language, chosen in the settings, takes over the open page, the rail and the tray at once.
+// Each language, chosen in the settings, takes over the open page, the rail and the tray at once, and so do
+// the real pages and dialogs that were built before it.
 
 #include <gmock/gmock.h>
 
 #include "core/localization/locale_preferences.h"
 #include "core/localization/translations.h"
+#include "core/utils/formatters.h"
 #include "features/common/widget/general_pref_tiles.h"
+#include "features/profile/notifier/active_profile.h"
+#include "features/rewards/widget/invite_cards.h"
+#include "features/rewards/widget/reward_shop_sheet.h"
 #include "features/shell/widget/navigation.h"
 #include "support/stand_in_pages.h"
 #include "support/whole_client.h"
+#include "ui/overlay/overlays.h"
 
 namespace vesk {
 namespace {
@@ -102,6 +108,61 @@ TEST_F(LanguagesJourney, PluralsFollowTheRuleOfTheChosenLanguage) {
   }
   choose(AppLocale::ru);
   EXPECT_EQ(t().common.interval.hour(22), "22 часа");
+}
+
+// The real pages and dialogs, each built in English and on screen when the language changes.
+TEST(LanguagesJourneyViews, ThePagesAndDialogsOnScreenTakeOverTheNextLanguage) {
+  const WholeClient app;
+  Navigation& navigation = app.get(navigationProvider);
+  const Json reward{{"key", "week"}, {"title", "A week of VIP"}, {"cost_points", 50}};
+  const auto profile = [&] { return *app.get(activeProfileProvider).profile().get(); };
+  const auto openProfile = [&] {
+    app.resize(420, 800);
+    ASSERT_TRUE(app.hasProfile());
+    navigation.go(Page::profileDetails, {{"id", profile().id}});
+    app.user().waitFor("profileName");
+  };
+  const struct {
+    const char* view;
+    std::function<void()> open;
+    std::function<QString()> words;  // What it says in the language in force.
+  } cases[] = {
+      {"the home page's validity card", [&] { navigation.go(Page::home); },
+       [] { return serviceText("homePlanValidity"); }},
+      {"the invitation's rules", [&] { showInviteRulesDialog(app); },
+       [] { return serviceText("inviteRule3"); }},
+      {"the question before a device is removed",
+       [&] {
+         navigation.push(Page::devices);
+         app.user().press("removeDevice:MacBook");
+       },
+       [] { return serviceText("dmRemoveConfirm", {{"name", "MacBook"}}); }},
+      {"the question before a reward is redeemed",
+       [&] {
+         showRewardShopSheet(app, 80, {reward});
+         app.user().press("redeem_week");
+       },
+       [] { return taskText("redeemConfirm", {{"cost", 50}, {"title", "A week of VIP"}}); }},
+      // The narrow window's page of the profile, which its branch keeps while another tab changes the
+      // language.
+      {"the profile's last update", openProfile,
+       [&] { return DateTimeFormatter::format(profile().lastUpdate); }},
+      {"the subscription's end", openProfile,
+       [&] { return DateTimeFormatter::format(profile().subInfo->expire); }},
+  };
+  LocalePreferences& locales = app.get(localePreferencesProvider);
+  for (const auto& [view, open, words] : cases) {
+    SCOPED_TRACE(view);
+    open();
+    const QString english = words();
+    ASSERT_TRUE(app.user().comesToSee(english));
+    await(locales.changeLocale(AppLocale::fa));
+    settleViews();
+    EXPECT_TRUE(app.user().sees(words()));
+    EXPECT_FALSE(app.user().sees(english));
+    app.get(overlaysProvider).closeAll();
+    await(locales.changeLocale(AppLocale::en));
+  }
 }
 
 }  // namespace

@@ -38,11 +38,13 @@ public:
   }
 
   Task<void> remove(QString fingerprint, QString name) {
-    const QString message =
-        serviceTextOr("dmRemoveConfirm", "确定要移除「{name}」吗？\n\n该设备下次刷新订阅时需要重新占用名额。",
-                      {{"name", name}});
-    if (!co_await confirm(serviceTextOr("dmRemoveDevice", "移除设备"), message,
-                          serviceTextOr("dmRemove", "移除"))) {
+    const Text message = [name] {
+      return serviceTextOr("dmRemoveConfirm",
+                           "确定要移除「{name}」吗？\n\n该设备下次刷新订阅时需要重新占用名额。",
+                           {{"name", name}});
+    };
+    if (!co_await confirm([] { return serviceTextOr("dmRemoveDevice", "移除设备"); }, message,
+                          [] { return serviceTextOr("dmRemove", "移除"); })) {
       co_return;
     }
     if (const ErrorText error = co_await m_container.get(accountDevicesProvider).removeDevice(fingerprint)) {
@@ -53,11 +55,13 @@ public:
   }
 
   Task<void> clearAll() {
-    if (!co_await confirm(
-            serviceTextOr("dmClearAllTitle", "清除全部设备"),
-            serviceTextOr("dmClearAllConfirm",
-                          "确定要清除所有设备记录吗？\n\n清除后所有设备需要重新刷新订阅才能连接。"),
-            serviceTextOr("dmClearAll", "全部清除"))) {
+    if (!co_await confirm([] { return serviceTextOr("dmClearAllTitle", "清除全部设备"); },
+                          [] {
+                            return serviceTextOr(
+                                "dmClearAllConfirm",
+                                "确定要清除所有设备记录吗？\n\n清除后所有设备需要重新刷新订阅才能连接。");
+                          },
+                          [] { return serviceTextOr("dmClearAll", "全部清除"); })) {
       co_return;
     }
     clearing.set(true);
@@ -74,11 +78,12 @@ public:
   }
 
 private:
-  Task<bool> confirm(QString title, QString message, QString action) {
+  // The texts are formulas, so that an open question follows a change of language.
+  Task<bool> confirm(Text title, Text message, Text action) {
     const auto sure =
         co_await m_container.get(overlaysProvider).showDialog<bool>([=](const Close<bool>& close) {
           return dialog(title, text(message),
-                        {textButton(serviceTextOr("cancel", "取消"), close.with(false)),
+                        {textButton([] { return serviceTextOr("cancel", "取消"); }, close.with(false)),
                          textButton(action, close.with(true)).color(colors::danger).named("confirmRemove")});
         });
     co_return sure == true;

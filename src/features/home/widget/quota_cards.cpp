@@ -106,7 +106,7 @@ View validityCard(const Observable<ValidityFigures>& figures, const Action& upgr
                                  .background(kAccent.opacity(0.10))
                                  .named("desktop_quota_upgrade_btn");
   const View header = row(icon(icons::calendarToday, 13).color(colors::onSurfaceVariant),
-                          text(serviceTextOr("homePlanValidity", "Plan Validity"))
+                          text([] { return serviceTextOr("homePlanValidity", "Plan Validity"); })
                               .font(12, 600)
                               .color(colors::onSurfaceVariant)
                               .expand(),

@@ -89,7 +89,7 @@ View trafficRows(const ProfileEntity& profile) {
                     amount(icons::dataUsage, info.total, TR(components.subscriptionInfo.total)))
                     .spacing(20),
                 row(icon(icons::event, 16).accessibleName(TR(components.subscriptionInfo.expireDate)),
-                    text(DateTimeFormatter::format(info.expire)))
+                    text([expire = info.expire] { return DateTimeFormatter::format(expire); }))
                     .spacing(4))
       .spacing(12);
 }
@@ -137,9 +137,10 @@ View loadedForm(Container& container, const Notifier& notifier, const Form& form
                                                    }});
   const View url =
       profile.isRemote() ? column(text(TR(common.url), Type::label), selectableText(profile.url)) : View();
-  const View lastUpdate = row(icon(icons::update, 18), text(TR(pages.profileDetails.lastUpdate)).expand(),
-                              text(DateTimeFormatter::format(profile.lastUpdate), Type::muted))
-                              .spacing(8);
+  const View lastUpdate =
+      row(icon(icons::update, 18), text(TR(pages.profileDetails.lastUpdate)).expand(),
+          text([updated = profile.lastUpdate] { return DateTimeFormatter::format(updated); }, Type::muted))
+          .spacing(8);
   const double height = container.get(hostProvider).state().get().bounds.height() * 0.7;
   return column(nameField.named("profileName"), url,
                 profile.isRemote() ? autoUpdateRows(notifier, profile) : View(), divider(), lastUpdate,

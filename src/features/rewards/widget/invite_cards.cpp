@@ -60,12 +60,12 @@ View step(Icon symbol, const QString& title, const QString& description) {
       .expand();
 }
 
-View ruleItem(const QString& number, const QString& rule) {
+View ruleItem(const QString& number, Text rule) {
   return row(center(text(number).font(11, 700).color(kAccent))
                  .size(20)
                  .round()
                  .background(kAccent.opacity(0.12)),
-             text(rule).expand())
+             text(std::move(rule)).expand())
       .spacing(10)
       .align(Align::start);
 }
@@ -154,24 +154,20 @@ View howItWorksCard(Action showRules) {
 }
 
 Task<void> showInviteRulesDialog(Container& container) {
-  const TextMap texts = AuthI18n::t();
-  const auto rule = [&texts](const QString& key) {
-    return texts.value(key, AuthI18n::forLang("zh").value(key));
-  };
   co_await container.get(overlaysProvider).showDialog<bool>([&](const Close<bool>& close) {
     const View title = row(center(icon(icons::cardGiftcard, 18).color(kAccent))
                                .size(32)
                                .radius(9)
                                .background(kAccent.opacity(0.12)),
-                           text(rule("inviteRulesTitle"), Type::titleLarge).expand())
+                           text(live("inviteRulesTitle"), Type::titleLarge).expand())
                            .spacing(10)
                            .align(Align::center);
-    const View rules = column(ruleItem("1", rule("inviteRule1")), ruleItem("2", rule("inviteRule2")),
-                              text(rule("inviteExample"), Type::muted).padding(30, 0, 0, 0),
-                              ruleItem("3", rule("inviteRule3")), ruleItem("4", rule("inviteRule4")))
+    const View rules = column(ruleItem("1", live("inviteRule1")), ruleItem("2", live("inviteRule2")),
+                              text(live("inviteExample"), Type::muted).padding(30, 0, 0, 0),
+                              ruleItem("3", live("inviteRule3")), ruleItem("4", live("inviteRule4")))
                            .spacing(12);
     return column(title, scrollView(rules),
-                  filledButton(rule("inviteGotIt"), close.with(true))
+                  filledButton(live("inviteGotIt"), close.with(true))
                       .background(kAccent)
                       .color(colors::white)
                       .fullWidth()

@@ -9,13 +9,14 @@ namespace vesk {
 namespace {
 
 Task<bool> confirmRedemption(Container& container, const Json& reward) {
-  const QString question = taskText(
-      "redeemConfirm", {{"cost", wholeOf(reward, "cost_points")}, {"title", textOf(reward, "title")}});
+  const Text question = [cost = wholeOf(reward, "cost_points"), title = textOf(reward, "title")] {
+    return taskText("redeemConfirm", {{"cost", cost}, {"title", title}});
+  };
   const auto sure =
       co_await container.get(overlaysProvider).showDialog<bool>([question](const Close<bool>& close) {
         return dialog({}, text(question),
-                      {textButton(taskText("cancel"), close.with(false)).named("cancelRedeem"),
-                       filledButton(taskText("confirm"), close.with(true))
+                      {textButton([] { return taskText("cancel"); }, close.with(false)).named("cancelRedeem"),
+                       filledButton([] { return taskText("confirm"); }, close.with(true))
                            .background(kAccent)
                            .color(colors::white)
                            .named("confirmRedeem")});
