@@ -39,8 +39,14 @@ class Responsive : public Element {
 public:
   Responsive(std::function<bool(int)> wideAt, std::function<View(bool)> build) : m_wideAt(std::move(wideAt)) {
     placement.fillsWidth = true;
+    // Each layout of a turn gives its answer, and the last of them is built, once: a window that crosses the
+    // threshold and comes back within one turn keeps what it shows.
+    watch(this, [this] {
+      const std::optional<bool> now = m_wide.get();
+      untracked([&] { m_built.set(now); });
+    });
     add(new Dynamic(
-        [wide = m_wide, build = std::move(build)] { return wide.get() ? build(*wide.get()) : View(); }));
+        [built = m_built, build = std::move(build)] { return built.get() ? build(*built.get()) : View(); }));
     // A state that the answer reads is weighed at the next layout, together with the width that its change
     // brings about, rather than at once against the width that it leaves behind.
     watch(this, [this] {
@@ -57,7 +63,8 @@ protected:
 
 private:
   std::function<bool(int)> m_wideAt;
-  State<std::optional<bool>> m_wide;
+  State<std::optional<bool>> m_wide;   // What the last layout found.
+  State<std::optional<bool>> m_built;  // What is built.
 };
 
 class ByWidth : public Element {

@@ -68,10 +68,12 @@ View stretch(int flex = 1);
 // Built again whenever a state changes that `build` itself read. It may return {} for nothing.
 View dynamic(std::function<View()> build);
 
-// Built again when its own width crosses `threshold`.
+// Built again when its own width crosses `threshold`. The last layout of a turn decides, so that a width
+// which crosses and comes back within one turn leaves it as it is.
 View responsive(int threshold, std::function<View(bool wide)> build);
-// Built again when `wideAt` its own width gives another answer. Whatever else `wideAt` reads is weighed at
-// the next layout, so that a change and the width that comes with it are taken together.
+// Built again when `wideAt` its own width gives another answer, the last layout of a turn deciding. Whatever
+// else `wideAt` reads is weighed at the next layout, so that a change and the width that comes with it are
+// taken together.
 View responsive(std::function<bool(int width)> wideAt, std::function<View(bool wide)> build);
 
 // Built again for each width that it is given, as for a view that grows with the room.

@@ -46,6 +46,31 @@ TEST(HomePage, TheConnectedTimeRunsOnUntilThePageChangesItsForm) {
   EXPECT_EQ(app.user().textOf("connected_elapsed"), "00:00") << "the wide form's own count";
 }
 
+// Each resize of a turn is laid out at once, with the width class of the turn before; the form is settled
+// with the last of them, so a window that crosses into the other form and comes back within one keeps the
+// blocks.
+TEST(HomePage, AResizeIntoTheOtherFormAndBackWithinOneTurnKeepsTheConnectedTime) {
+  const WholeClient app;
+  app.resize(980, 700);
+  ASSERT_TRUE(app.connect());
+  struct Case {
+    int settled;  // Wide beside the rail from 796.
+    std::vector<int> turn;
+  };
+  const Case cases[] = {{980, {700, 980}}, {980, {590, 980}}, {700, {980, 700}}, {700, {590, 980, 700}}};
+  for (const Case& each : cases) {
+    if (app.root().width() != each.settled) app.resize(each.settled, 700);
+    app->clock.advance(1s);  // A count of its own would start again from none.
+    ASSERT_TRUE(eventually([&] { return app.user().textOf("connected_elapsed") >= "00:01"; }));
+    const QString elapsed = app.user().textOf("connected_elapsed");
+    const QPointer<QWidget> button = app.user().find("home_connection_button");
+    for (const int width : each.turn) app.root().resize(width, 700);
+    settleViews();
+    EXPECT_TRUE(button) << each.settled << " " << each.turn.front() << ": the same connect button";
+    EXPECT_GE(app.user().textOf("connected_elapsed"), elapsed) << each.settled << " " << each.turn.front();
+  }
+}
+
 TEST(HomePage, TheServiceModeSwitchGrowsSmallerAsAWholeRatherThanBreakAWord) {
   AuthI18n::setLocale("en");
   TestContainer container;
