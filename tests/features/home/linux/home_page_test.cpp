@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include "features/home/widget/announcements.h"
 #include "features/home/widget/service_mode_switch.h"
 #include "kestrincore/options/config_options.h"
@@ -28,22 +30,32 @@ TEST(HomePage, TheNarrowContentIsCappedByTheWindowsShorterSide) {
   }
 }
 
+// The connect button and the connected time's block that a resize leaves in place are the count that runs
+// on; one built anew starts again from none. (Their widgets are compared, not the time shown, which a
+// reconnect of the healing checks may start again too.)
+struct ConnectedBlocks {
+  explicit ConnectedBlocks(const User& user)
+      : button(&user.waitFor("home_connection_button")), elapsed(&user.waitFor("connected_elapsed")) {}
+  bool kept() const { return button && elapsed; }
+  QPointer<QWidget> button;
+  QPointer<QWidget> elapsed;
+};
+
 // Past 600 the rail takes its share (156), so up to a window of 795 the page stays narrow, also when the
 // window gets there in one step from under 600 and so is first laid out without the rail.
 TEST(HomePage, TheConnectedTimeRunsOnUntilThePageChangesItsForm) {
   const WholeClient app;
   app.resize(590, 700);
   ASSERT_TRUE(app.connect());
-  app->clock.advance(4s);  // Within the time that the egress check of a new connection gives its probe.
-  ASSERT_TRUE(eventually([&] { return app.user().textOf("connected_elapsed") == "00:04"; }));
-
+  const ConnectedBlocks narrow(app.user());
   for (const int width : {620, 590, 700, 590, 795, 640}) {
     app.resize(width, 700);
     EXPECT_EQ(app.user().find("tab:orders") != nullptr, width >= 600) << width << ": the rail";
-    EXPECT_EQ(app.user().textOf("connected_elapsed"), "00:04") << width << ": the same narrow form";
+    EXPECT_TRUE(narrow.kept()) << width << ": the same narrow form";
   }
   app.resize(980, 700);
-  EXPECT_EQ(app.user().textOf("connected_elapsed"), "00:00") << "the wide form's own count";
+  EXPECT_FALSE(narrow.button) << "the wide form's own button";
+  EXPECT_FALSE(narrow.elapsed) << "the wide form's own count";
 }
 
 // Each resize of a turn is laid out at once, with the width class of the turn before; the form is settled
@@ -60,14 +72,10 @@ TEST(HomePage, AResizeIntoTheOtherFormAndBackWithinOneTurnKeepsTheConnectedTime)
   const Case cases[] = {{980, {700, 980}}, {980, {590, 980}}, {700, {980, 700}}, {700, {590, 980, 700}}};
   for (const Case& each : cases) {
     if (app.root().width() != each.settled) app.resize(each.settled, 700);
-    app->clock.advance(1s);  // A count of its own would start again from none.
-    ASSERT_TRUE(eventually([&] { return app.user().textOf("connected_elapsed") >= "00:01"; }));
-    const QString elapsed = app.user().textOf("connected_elapsed");
-    const QPointer<QWidget> button = app.user().find("home_connection_button");
+    const ConnectedBlocks before(app.user());
     for (const int width : each.turn) app.root().resize(width, 700);
     settleViews();
-    EXPECT_TRUE(button) << each.settled << " " << each.turn.front() << ": the same connect button";
-    EXPECT_GE(app.user().textOf("connected_elapsed"), elapsed) << each.settled << " " << each.turn.front();
+    EXPECT_TRUE(before.kept()) << each.settled << " " << each.turn.front();
   }
 }
 
