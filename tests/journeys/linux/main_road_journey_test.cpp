@@ -88,15 +88,21 @@ TEST_F(MainRoadJourney, AShownPasswordStaysShownThroughAChangeOfLayoutUntilTheGa
 }
 
 // A new user who lingers at the gate has a device account and its free subscription by the time they sign in.
-TEST_F(MainRoadJourney, SigningInAfterTheDeviceAccountTakesUpTheAccountsOwnSubscription) {
+TEST_F(FirstStartWithoutRegistration, SigningInAfterTheDeviceAccountTakesUpTheAccountsOwnSubscription) {
   const auto usesSubscriptionOf = [&](const std::function<sandbox::Account*(sandbox::Accounts&)>& find) {
     const sandbox::Account* account = find(app.service->state()->accounts);
     const auto profile = app.get(activeProfileProvider).profile().get();
     return account && profile && profile->url.endsWith("/sub/" + account->subscriptionId);
   };
-  // What the first start does when its built-in nodes have stood in for a while; a new account's
-  // subscription is then fetched twice more as its nodes come in.
+  // What the replacement of the built-in nodes does, once they have stood in for a while: it registers the
+  // device, and the new account's subscription is then fetched twice more as its nodes come in. A first
+  // start that registered the device itself would leave the replacement nothing of this to do.
   // One import at a time: a single leap over both would pass the time limits of fetches still under way.
+  ASSERT_TRUE(eventually([&] {
+    const auto profile = app.get(activeProfileProvider).profile().get();
+    return profile && isBootstrapProfile(*profile);
+  }));
+  app.service->clearScripts();
   const QString fetch = "/api/user/subscription";
   ASSERT_TRUE(await(app.get(autoSubImportProvider).forceImport()));
   ASSERT_TRUE(importsHaveSettled());
