@@ -7,6 +7,7 @@
 #include "core/localization/translations.h"
 #include "core/utils/formatters.h"
 #include "features/common/widget/general_pref_tiles.h"
+#include "features/dialogs/widget/bottom_sheets_notifier.h"
 #include "features/profile/notifier/active_profile.h"
 #include "features/rewards/widget/invite_cards.h"
 #include "features/rewards/widget/reward_shop_sheet.h"
@@ -143,6 +144,16 @@ TEST(LanguagesJourneyViews, ThePagesAndDialogsOnScreenTakeOverTheNextLanguage) {
          app.user().press("redeem_week");
        },
        [] { return taskText("redeemConfirm", {{"cost", 50}, {"title", "A week of VIP"}}); }},
+      {"the question before a free profile is added",
+       [&] {
+         app.get(bottomSheetsNotifierProvider).showAddProfile();
+         app.user().press("free");
+         app.user().press("free:Community relay");
+       },
+       [&] {
+         const bool persian = app.get(localePreferencesProvider).locale().get() == AppLocale::fa;
+         return QString(persian ? "رله‌ی عمومی" : "Community relay");
+       }},
       // The narrow window's page of the profile, which its branch keeps while another tab changes the
       // language.
       {"the profile's last update", openProfile,

@@ -22,12 +22,15 @@ bool inPersian(Container& container) {
   return toText(container.get(localePreferencesProvider).locale().get()) == "fa";
 }
 
+// The question follows a change of language while it is open; the profile takes the language of the answer.
 Task<void> choose(Container& container, FreeProfile entry) {
-  const bool persian = inPersian(container);
-  const bool agreed = co_await container.get(dialogNotifierProvider)
-                          .showFreeProfileConsent(entry.title.in(persian), entry.consent.in(persian));
+  const bool agreed =
+      co_await container.get(dialogNotifierProvider)
+          .showFreeProfileConsent([&container, entry] { return entry.title.in(inPersian(container)); },
+                                  [&container, entry] { return entry.consent.in(inPersian(container)); });
   if (!agreed) co_return;
-  co_await container.get(addProfileNotifierProvider).addManual(entry.sublink, entry.userOverride(persian));
+  co_await container.get(addProfileNotifierProvider)
+      .addManual(entry.sublink, entry.userOverride(inPersian(container)));
 }
 
 View feature(Icon symbol, Text label) {
