@@ -4,10 +4,12 @@
 #include <QLocale>
 
 #include "base/error.h"
+#include "support/system_certificates.h"
 #include "support/waiting.h"
 #include "ui/theme/theme.h"
 
 int main(int argc, char** argv) {
+  vesk::readSystemCertificatesAlone();  // Before any other thread is started.
   testing::InitGoogleTest(&argc, argv);
   qputenv("QT_ENABLE_REGEXP_JIT", "0");  // As in the module.
   qputenv("QT_QPA_PLATFORM", "offscreen");
