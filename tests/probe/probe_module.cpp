@@ -20,6 +20,7 @@
 #include "kestrincore/core_interface.h"
 #include "kestrincore/options/config_options.h"
 #include "platform/host.h"
+#include "support/wine_faults.h"
 
 namespace vesk {
 namespace {
@@ -101,5 +102,6 @@ Task<void> start(Container& container) {
 }  // namespace vesk
 
 extern "C" Q_DECL_EXPORT const VeskModule* veskModuleEntry(const VeskHost* host) {
+  vesk::readSystemCertificatesAlone();  // Before the client starts its threads.
   return vesk::attachModule(*host, vesk::start);
 }

@@ -1,5 +1,5 @@
-// What a test program does first and last so that two faults of Wine cannot take a passing run down. Each
-// struck about one run in a hundred; on Linux both do nothing.
+// What a test program does first and last so that two faults of Wine cannot take a passing run down; the
+// probe module does the first too. Each struck about one run in a hundred. On Linux both do nothing.
 #pragma once
 
 namespace vesk {
